@@ -1,0 +1,16 @@
+# The commands a player or developer needs; see README.md.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CTEST    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+
+.PHONY: deps build test
+
+deps:
+	@tools/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	$(CTEST)

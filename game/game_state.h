@@ -1,0 +1,24 @@
+#pragma once
+// All the state of a game, owned by whoever runs it and kept for the whole run.
+
+#include "game/row_rules.h"
+#include "game/score_sheet.h"
+
+#include <cstdint>
+
+namespace quintolo {
+
+struct Spielstand {
+    std::uint8_t Spielerzahl = 0; // players of the current game, 1 to 8
+    std::uint8_t Runde = 0;       // 1 to 13
+    std::uint8_t Versuch = 0;     // rolls of the current turn, 1 to 3
+    std::uint8_t Spieler = 0;     // current player, 1 to Spielerzahl
+    std::uint8_t Zeile = 0;       // the picked row, 1 to 16
+    std::uint8_t Punkte = 0;      // the points of the pick, 0 to 50
+    TWertungen Wertung{};
+    TWurf Wurf{}; // the faces at the latest stop of any die
+    // Set once the turn's pick has been scored; further picks wait for the next turn.
+    bool Gewertet = false;
+};
+
+} // namespace quintolo

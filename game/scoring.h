@@ -1,0 +1,31 @@
+#pragma once
+// Scoring the current roll into the row the current player picked.
+
+#include "game/game_state.h"
+#include "game/screen.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace quintolo {
+
+// An entry that holds no number; the message is "'<entry>' ist kein gültiger Integerwert".
+class KeinIntegerwert : public std::runtime_error {
+public:
+    explicit KeinIntegerwert(const std::string& Eintrag);
+};
+
+// Reads the cross-out entry as a row number: the digits between optional blanks.
+// Numbers beyond two digits read as 99, which is no row.
+std::uint8_t LiesZeile(const std::string& Eintrag);
+
+// "Die Spalte ist schon belegt!"
+void MeldeBelegt(Oberflaeche& O);
+// "Sind Sie sicher, daß Sie die Spalte streichen wollen?"; true for "&Ja".
+bool FrageStreichen(Oberflaeche& O);
+
+// Scores S.Wurf into row S.Zeile of player S.Spieler; true when the pick was accepted.
+// An unreadable cross-out entry escapes as KeinIntegerwert with sheet and grid unchanged.
+bool Werten(Spielstand& S, Oberflaeche& O);
+
+} // namespace quintolo

@@ -1,0 +1,46 @@
+#pragma once
+// Everything the game asks of the screen. The main window implements it; the tests
+// implement it with a recording fake, so that whole games run without a window.
+
+#include <array>
+#include <string>
+
+namespace quintolo {
+
+enum class Knopf { Wuerfeln, Naechster };
+
+class Oberflaeche {
+public:
+    virtual ~Oberflaeche() = default;
+
+    // The score grid: column 0 to 8, row 0 to 16. A cell beyond the last column reads empty.
+    virtual void SetzeZelle(int Spalte, int Zeile, const std::string& Text) = 0;
+    virtual std::string Zelle(int Spalte, int Zeile) const = 0;
+    // The grid's current row, 1 to 16.
+    virtual int AktuelleZeile() const = 0;
+
+    // The names dialog, shown modally; hands back the texts of its eight fields.
+    virtual std::array<std::string, 8> FrageNamen() = 0;
+    // The cross-out dialog, shown modally; hands back its entry's two characters.
+    virtual std::string FrageSpalte() = 0;
+
+    // A message box of the information kind with the single button "OK".
+    virtual void ZeigeInformation(const std::string& Text) = 0;
+    // A message box of the confirmation kind with "&Ja" and "&Nein"; true for "&Ja" only.
+    virtual bool FrageBestaetigung(const std::string& Text) = 0;
+
+    // The roll button and the next-player button.
+    virtual void ZeigeKnopf(Knopf K, bool Sichtbar) = 0;
+    virtual void AktiviereKnopf(Knopf K, bool Aktiv) = 0;
+
+    // Status bar panel 0 (round), 1 (player) or 2 (roll count).
+    virtual void SetzeStatus(int Feld, const std::string& Text) = 0;
+
+    // The dice row: roll every marked die; mark all five without changing their colour;
+    // whether any die of the row is rolling.
+    virtual void Wuerfeln() = 0;
+    virtual void MarkiereAlle() = 0;
+    virtual bool WuerfelRollen() const = 0;
+};
+
+} // namespace quintolo

@@ -1,0 +1,66 @@
+#include "support/modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+namespace quintolo::test {
+
+ModalScript::ModalScript() {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &ModalScript::poll);
+    timer_.start();
+}
+
+ModalScript::~ModalScript() { timer_.stop(); }
+
+ModalScript& ModalScript::then(Answer answer) {
+    answers_.push_back(std::move(answer));
+    return *this;
+}
+
+void ModalScript::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == last_ || answers_.empty()) {
+        return;
+    }
+    last_ = modal;
+    titles_ << modal->windowTitle();
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(modal);
+}
+
+QAbstractButton* findButton(QWidget* modal, const QString& text) {
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (b->text().remove('&') == QString(text).remove('&')) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+QString messageText(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        return box->text();
+    }
+    for (QLabel* l : modal->findChildren<QLabel*>()) {
+        if (!l->text().isEmpty()) {
+            return l->text();
+        }
+    }
+    return {};
+}
+
+void clickButton(QWidget* modal, const QString& text) {
+    QAbstractButton* b = findButton(modal, text);
+    if (!b) {
+        qWarning("no button '%s' in '%s'", qPrintable(text), qPrintable(modal->windowTitle()));
+        return;
+    }
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace quintolo::test

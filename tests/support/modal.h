@@ -1,0 +1,44 @@
+#pragma once
+// Answers modal dialogs and message boxes from a test, so that no test waits for a person.
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace quintolo::test {
+
+// Each answer runs on the next modal widget that becomes active, in order. The script
+// polls from a zero-delay timer; it lives as long as the test keeps it.
+class ModalScript : public QObject {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+
+    ModalScript();
+    ~ModalScript() override;
+
+    ModalScript& then(Answer answer);
+    // Answers still waiting for their modal widget.
+    int pending() const { return static_cast<int>(answers_.size()); }
+    // Modal widgets answered so far, with their window titles.
+    QStringList seenTitles() const { return titles_; }
+
+private:
+    void poll();
+
+    std::deque<Answer> answers_;
+    QPointer<QWidget> last_;
+    QStringList titles_;
+    QTimer timer_;
+};
+
+// The button of a modal widget whose text (without '&') is the given one.
+class QAbstractButton* findButton(QWidget* modal, const QString& text);
+// The label text of a message box, or of the first QLabel with text.
+QString messageText(QWidget* modal);
+// Clicks the named button of a modal widget with the mouse.
+void clickButton(QWidget* modal, const QString& text);
+
+} // namespace quintolo::test
