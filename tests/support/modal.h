@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 
+class QAbstractButton;
+
 namespace quintolo::test {
 
 // Each answer runs on the next modal widget that becomes active, in order. The script
@@ -35,7 +37,7 @@ private:
 };
 
 // The button of a modal widget whose text (without '&') is the given one.
-class QAbstractButton* findButton(QWidget* modal, const QString& text);
+QAbstractButton* findButton(QWidget* modal, const QString& text);
 // The label text of a message box, or of the first QLabel with text.
 QString messageText(QWidget* modal);
 // Clicks the named button of a modal widget with the mouse.
