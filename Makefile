@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CTEST    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
 
-.PHONY: deps build test
+.PHONY: deps build test run
 
 deps:
 	@tools/install-deps
@@ -14,3 +14,6 @@ build: deps
 
 test: build
 	$(CTEST)
+
+run: build
+	$(BUILD)/ui/quintolo

@@ -1,0 +1,54 @@
+#include "toolkit/status_bar.h"
+
+#include <QResizeEvent>
+
+namespace quintolo {
+namespace {
+constexpr int PanelGap = 2; // between two panels, as the classic status bar leaves it
+}
+
+TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent)
+    : QWidget(parent), widths_(widths) {
+    for (int i = 0; i <= widths_.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setIndent(1);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAccessibleDescription(QStringLiteral("Statusfeld %1").arg(i + 1));
+        panels_.push_back(label);
+    }
+    layoutPanels();
+}
+
+QString TStatusBar::panelText(int panel) const { return panels_.value(panel)->text(); }
+
+void TStatusBar::setPanelText(int panel, const QString& text) {
+    if (QLabel* label = panels_.value(panel)) {
+        label->setText(text);
+        label->setAccessibleName(text);
+    }
+}
+
+QLabel* TStatusBar::panel(int panel) const { return panels_.value(panel); }
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutPanels();
+}
+
+void TStatusBar::layoutPanels() {
+    // Panels start 2 pixels below the bar's top edge, as on the classic bar.
+    const int top = 2;
+    const int h = height() - top;
+    int x = 0;
+    for (int i = 0; i < panels_.size(); ++i) {
+        const bool last = i == panels_.size() - 1;
+        const int w = last ? std::max(0, width() - x) : widths_[i] - PanelGap;
+        panels_[i]->setGeometry(x, top, w, h);
+        x += last ? w : widths_[i];
+    }
+}
+
+} // namespace quintolo
