@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CTEST    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
 
-.PHONY: deps build test run
+.PHONY: deps build test run install package bench
 
 deps:
 	@tools/install-deps
@@ -17,3 +17,12 @@ test: build
 
 run: build
 	$(BUILD)/ui/quintolo
+
+install: build
+	cmake --install $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+bench: build
+	bench/run $(BUILD)

@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-TfrmQuintolo::TfrmQuintolo(QWidget* parent) : QMainWindow(parent) {
+TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmQuintolo"));
     setWindowTitle(QStringLiteral("Quintolo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,6 +67,9 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent) : QMainWindow(parent) {
 
     Wuerfelreihe = new DiceRow(client_, engine_, Spiel.Wurf,
                                [this](const std::function<void()>& h) { guard(h); });
+    if (clock) {
+        Wuerfelreihe->setClock(std::move(clock));
+    }
 
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmQuintolo::commitData);

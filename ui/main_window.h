@@ -23,8 +23,9 @@ namespace quintolo {
 class TfrmQuintolo : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the window and starts the first game, names dialog included.
-    explicit TfrmQuintolo(QWidget* parent = nullptr);
+    // Builds the window and starts the first game, names dialog included. The dice run on
+    // the given clock, or on the system's monotonic clock.
+    explicit TfrmQuintolo(QWidget* parent = nullptr, TRxDice::Clock clock = {});
     ~TfrmQuintolo() override;
 
     // The controls, as the handlers and the tests reach them.

@@ -21,16 +21,30 @@ ModalScript& ModalScript::then(Answer answer) {
     return *this;
 }
 
+ModalScript& ModalScript::otherwise(Answer answer) {
+    otherwise_ = std::move(answer);
+    return *this;
+}
+
 void ModalScript::poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == last_ || answers_.empty()) {
+    if (!modal || !modal->isVisible() || modal == last_ || (answers_.empty() && !otherwise_)) {
         return;
     }
     last_ = modal;
     titles_ << modal->windowTitle();
-    Answer answer = std::move(answers_.front());
-    answers_.pop_front();
-    answer(modal);
+    Answer answer = otherwise_;
+    if (!answers_.empty()) {
+        answer = std::move(answers_.front());
+        answers_.pop_front();
+    }
+    // Answer from a timer of its own, so that a modal widget the answer opens is seen too.
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, modal, [answer, target] {
+        if (target) {
+            answer(target);
+        }
+    });
 }
 
 QAbstractButton* findButton(QWidget* modal, const QString& text) {

@@ -22,6 +22,8 @@ public:
     ~ModalScript() override;
 
     ModalScript& then(Answer answer);
+    // The answer for every modal widget that comes once the scripted ones are used up.
+    ModalScript& otherwise(Answer answer);
     // Answers still waiting for their modal widget.
     int pending() const { return static_cast<int>(answers_.size()); }
     // Modal widgets answered so far, with their window titles.
@@ -31,6 +33,7 @@ private:
     void poll();
 
     std::deque<Answer> answers_;
+    Answer otherwise_;
     QPointer<QWidget> last_;
     QStringList titles_;
     QTimer timer_;

@@ -1,0 +1,415 @@
+// The main window driven as a player drives it: real clicks and keys on the real widgets.
+
+#include "support/modal.h"
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace quintolo;
+using namespace quintolo::test;
+
+namespace {
+
+// A clock that jumps a second at every reading, so that a roll ends after two steps.
+TRxDice::Clock FastClock() {
+    auto now = std::make_shared<quint32>(0);
+    return [now] { return *now += 1000; };
+}
+
+// Types the names into the dialog's fields, top to bottom, and presses OK.
+ModalScript::Answer TypeNames(QStringList names) {
+    return [names](QWidget* dialog) {
+        QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+        std::sort(fields.begin(), fields.end(),
+                  [](QLineEdit* a, QLineEdit* b) { return a->y() < b->y(); });
+        for (int i = 0; i < names.size() && i < fields.size(); ++i) {
+            QTest::keyClicks(fields[i], names[i]);
+        }
+        clickButton(dialog, QStringLiteral("OK"));
+    };
+}
+
+// "&Ja" where the box offers it, otherwise "OK".
+void YesOrOk(QWidget* modal) {
+    clickButton(modal, findButton(modal, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
+                                                                 : QStringLiteral("OK"));
+}
+
+QString Cell(TfrmQuintolo& w, int col, int row) { return w.StringGrid1->Cells(col, row); }
+
+void ClickCell(TfrmQuintolo& w, int col, int row) {
+    QTest::mouseClick(w.StringGrid1, Qt::LeftButton, Qt::NoModifier,
+                      w.StringGrid1->cellRect(col, row).center());
+}
+
+bool WaitForRest(TfrmQuintolo& w) {
+    return QTest::qWaitFor([&] { return !w.Wuerfelreihe->Rollt(); }, 5000);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void namesDialogComesBeforeTheWindow();
+    void geometry_data();
+    void geometry();
+    void statusPanels();
+    void wholeOnePlayerGame();
+    void diceMarksAndColours();
+    void noPickWhileTheDiceRoll();
+    void accessKeysActOnTheShownButton();
+    void errorEscapingAHandlerIsShownAndTheGameGoesOn();
+    void closeQuery_data();
+    void closeQuery();
+    void f1OpensTheInstructions();
+    void newGameMidRollRebuildsTheDice();
+    void maximisingKeepsTheStatusBarAtTheBottom();
+
+private:
+    std::unique_ptr<TfrmQuintolo> Start(ModalScript& script, QStringList names);
+};
+
+std::unique_ptr<TfrmQuintolo> MainWindowTest::Start(ModalScript& script, QStringList names) {
+    script.then(TypeNames(std::move(names)));
+    auto w = std::make_unique<TfrmQuintolo>(nullptr, FastClock());
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) {
+        return nullptr;
+    }
+    return w;
+}
+
+void MainWindowTest::namesDialogComesBeforeTheWindow() {
+    ModalScript script;
+    bool windowShown = true;
+    QString title;
+    script.then([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        windowShown = false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TfrmQuintolo*>(top) && top->isVisible()) {
+                windowShown = true;
+            }
+        }
+        TypeNames({QStringLiteral("Anna")})(dialog);
+    });
+    TfrmQuintolo w(nullptr, FastClock());
+    QCOMPARE(title, QStringLiteral("Namen der Spieler eingeben"));
+    QVERIFY(!windowShown);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quintolo"));
+    QCOMPARE(Cell(w, 1, 0), QStringLiteral("Anna"));
+    QCOMPARE(w.Statuszeile->panelText(1), QStringLiteral("Spieler: Anna"));
+}
+
+void MainWindowTest::geometry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("rect");
+    for (int i = 1; i <= 5; ++i) {
+        QTest::addRow("die %d", i) << QStringLiteral("die%1").arg(i)
+                                   << QRect(8 + (i - 1) * 104, 8, 66, 66);
+    }
+    QTest::newRow("roll button") << "btnWuerfeln" << QRect(228, 88, 49, 49);
+    QTest::newRow("next button") << "btnNaechster" << QRect(228, 88, 49, 49);
+    QTest::newRow("grid") << "StringGrid1" << QRect(8, 144, 507, 325);
+    QTest::newRow("status bar") << "Statuszeile" << QRect(0, 472, 526, 19);
+    QTest::newRow("client area") << "client" << QRect(0, 0, 526, 491);
+}
+
+void MainWindowTest::geometry() {
+    QFETCH(QString, control);
+    QFETCH(QRect, rect);
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QWidget* widget = nullptr;
+    if (control.startsWith(QStringLiteral("die"))) {
+        widget = w->Wuerfelreihe->Wuerfel(control.mid(3).toInt());
+    } else if (control == QStringLiteral("client")) {
+        widget = w->clientArea();
+    } else {
+        widget = w->findChild<QWidget*>(control);
+    }
+    QVERIFY(widget);
+    if (control == QStringLiteral("client")) {
+        // The client area lies below the window's own menu bar.
+        QVERIFY(!w->menuBar()->isNativeMenuBar());
+        QCOMPARE(widget->size(), rect.size());
+        QCOMPARE(widget->y(), w->menuBar()->height());
+        QCOMPARE(w->size(), QSize(526, 491 + w->menuBar()->height()));
+        QCOMPARE(w->pos(), QPoint(221, 145));
+    } else {
+        QCOMPARE(widget->parentWidget(), w->clientArea());
+        QCOMPARE(widget->geometry(), rect);
+    }
+}
+
+void MainWindowTest::statusPanels() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    TStatusBar* bar = w->Statuszeile;
+    QCOMPARE(bar->panelCount(), 3);
+    QCOMPARE(bar->panel(0)->x(), 0);
+    QCOMPARE(bar->panel(1)->x(), 60);
+    QCOMPARE(bar->panel(2)->x(), 160);
+    QCOMPARE(bar->panel(2)->geometry().right(), 525);
+    QCOMPARE(bar->panelText(0), QStringLiteral("Runde 1"));
+    QCOMPARE(bar->panelText(2), QStringLiteral("Versuch 1"));
+}
+
+void MainWindowTest::wholeOnePlayerGame() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    script.otherwise(YesOrOk);
+    for (int round = 1; round <= 13; ++round) {
+        QVERIFY(WaitForRest(*w));
+        QVERIFY(w->btnWuerfeln->isVisible());
+        QVERIFY(w->btnWuerfeln->isEnabled());
+        QVERIFY(!w->btnNaechster->isVisible());
+        // Keep all but the first die, roll it again.
+        QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+        QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+        QCOMPARE(w->Statuszeile->panelText(2), QStringLiteral("Versuch 2"));
+        QVERIFY(WaitForRest(*w));
+        ClickCell(*w, 1, round);
+        QTRY_VERIFY(w->btnNaechster->isVisible());
+        QVERIFY(!w->btnWuerfeln->isVisible());
+        QVERIFY(!Cell(*w, 1, round).isEmpty());
+        QCOMPARE(Cell(*w, 1, 16), QString::number(w->Spiel.Wertung[1].Summe));
+        if (round < 13) {
+            QVERIFY(w->btnNaechster->isEnabled());
+            QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
+            QCOMPARE(w->Statuszeile->panelText(0), QStringLiteral("Runde: %1").arg(round + 1));
+            QCOMPARE(w->Statuszeile->panelText(2), QStringLiteral("Versuch: 1"));
+        }
+    }
+    // The end: the next-player button shown disabled, the sheet full and summed.
+    QVERIFY(w->btnNaechster->isVisible());
+    QVERIFY(!w->btnNaechster->isEnabled());
+    const TWertung& spalte = w->Spiel.Wertung[1];
+    int rows = 0;
+    for (int r = 1; r <= 13; ++r) {
+        QVERIFY(spalte.Zeilen[r] >= 0);
+        rows += spalte.Zeilen[r];
+    }
+    QCOMPARE(spalte.Summe, rows + spalte.Bonus);
+    QCOMPARE(Cell(*w, 1, 14), QString::number(spalte.Summe16));
+    QCOMPARE(Cell(*w, 1, 15), QString::number(spalte.Bonus));
+    // Picks after the last one change nothing.
+    ClickCell(*w, 1, 3);
+    QCOMPARE(w->Spiel.Wertung[1].Summe, spalte.Summe);
+    QCOMPARE(script.pending(), 0);
+}
+
+void MainWindowTest::diceMarksAndColours() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    TRxDice* die = w->Wuerfelreihe->Wuerfel(3);
+    QCOMPARE(die->Tag(), 0);
+    QCOMPARE(die->Color(), clBtnFace());
+    QTest::mouseClick(die, Qt::LeftButton);
+    QCOMPARE(die->Tag(), 1);
+    QCOMPARE(die->Color(), QColor(255, 0, 0));
+    QTest::mouseClick(die, Qt::LeftButton);
+    QCOMPARE(die->Tag(), 0);
+    QCOMPARE(die->Color(), clBtnFace());
+    // A marked die rolls; its stop copies all five faces and clears every mark.
+    QTest::mouseClick(die, Qt::LeftButton);
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QVERIFY(die->rolling());
+    QVERIFY(!w->Wuerfelreihe->Wuerfel(1)->rolling());
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(die->Tag(), 0);
+    QCOMPARE(die->Color(), clBtnFace());
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(int(w->Spiel.Wurf[i - 1]), w->Wuerfelreihe->Wuerfel(i)->Value());
+    }
+}
+
+void MainWindowTest::noPickWhileTheDiceRoll() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(2), Qt::LeftButton);
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QVERIFY(w->Wuerfelreihe->Rollt());
+    ClickCell(*w, 1, 13);
+    QVERIFY(Cell(*w, 1, 13).isEmpty());
+    QVERIFY(w->btnWuerfeln->isEnabled());
+    QVERIFY(WaitForRest(*w));
+    ClickCell(*w, 1, 13);
+    QVERIFY(!Cell(*w, 1, 13).isEmpty());
+}
+
+void MainWindowTest::accessKeysActOnTheShownButton() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    w->StringGrid1->setFocus();
+    QTest::keyClick(w->StringGrid1, Qt::Key_N); // the next-player button is hidden
+    QCOMPARE(w->Spiel.Versuch, 1);
+    QTest::keyClick(w->StringGrid1, Qt::Key_W);
+    QCOMPARE(w->Spiel.Versuch, 2);
+    QCOMPARE(w->Statuszeile->panelText(2), QStringLiteral("Versuch 2"));
+    QTest::keyClick(w->StringGrid1, Qt::Key_W, Qt::AltModifier);
+    QCOMPARE(w->Spiel.Versuch, 3);
+    QVERIFY(!w->btnWuerfeln->isEnabled());
+    QTest::keyClick(w->StringGrid1, Qt::Key_W); // disabled now
+    QCOMPARE(w->Spiel.Versuch, 3);
+    QVERIFY(WaitForRest(*w));
+    ClickCell(*w, 1, 13);
+    QTRY_VERIFY(w->btnNaechster->isVisible());
+    QTest::keyClick(w->StringGrid1, Qt::Key_N);
+    QCOMPARE(w->Statuszeile->panelText(0), QStringLiteral("Runde: 2"));
+}
+
+void MainWindowTest::errorEscapingAHandlerIsShownAndTheGameGoesOn() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    // An extra five of a kind: row 12 holds 50 and the roll is five fours.
+    TWertung& spalte = w->Spiel.Wertung[1];
+    spalte.Zeilen[12] = 50;
+    spalte.Summe = 50;
+    w->StringGrid1->setCells(1, 12, QStringLiteral("50"));
+    w->Spiel.Wurf = {4, 4, 4, 4, 4};
+    const TWertung before = spalte;
+
+    QString errorTitle, errorText;
+    script.then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); })
+        .then([&](QWidget* box) {
+            errorTitle = box->windowTitle();
+            errorText = messageText(box);
+            clickButton(box, QStringLiteral("OK"));
+        });
+    ClickCell(*w, 1, 12);
+    QTRY_COMPARE(script.pending(), 0);
+    QCOMPARE(script.seenTitles().mid(1),
+             QStringList({QStringLiteral("Spalte streichen"), QStringLiteral("Quintolo")}));
+    QCOMPARE(errorTitle, QStringLiteral("Quintolo"));
+    QCOMPARE(errorText, QStringLiteral("'  ' ist kein gültiger Integerwert."));
+    QCOMPARE(spalte.Zeilen, before.Zeilen);
+    QCOMPARE(spalte.Summe, before.Summe);
+    QVERIFY(Cell(*w, 1, 16).isEmpty());
+    QVERIFY(w->btnWuerfeln->isVisible());
+    QVERIFY(!w->btnWuerfeln->isEnabled());
+    QVERIFY(!w->btnNaechster->isVisible());
+
+    // The turn goes on: the player picks again.
+    w->Spiel.Wurf = {1, 1, 2, 3, 4};
+    ClickCell(*w, 1, 1);
+    QTRY_VERIFY(w->btnNaechster->isVisible());
+    QCOMPARE(Cell(*w, 1, 1), QStringLiteral("2"));
+}
+
+void MainWindowTest::closeQuery_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("close box, OK") << false << "OK" << true;
+    QTest::newRow("close box, Abbrechen") << false << "Abbrechen" << false;
+    QTest::newRow("Beenden, OK") << true << "OK" << true;
+    QTest::newRow("Beenden, Abbrechen") << true << "Abbrechen" << false;
+    QTest::newRow("close box, Escape") << false << "Escape" << false;
+}
+
+void MainWindowTest::closeQuery() {
+    QFETCH(bool, byMenu);
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    const QString status = w->Statuszeile->panelText(2);
+    QString title, text;
+    script.then([&](QWidget* box) {
+        title = box->windowTitle();
+        text = messageText(box);
+        if (answer == QStringLiteral("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            clickButton(box, answer);
+        }
+    });
+    if (byMenu) {
+        w->mnuBeenden->trigger();
+    } else {
+        w->close();
+    }
+    QTRY_COMPARE(script.pending(), 0);
+    QCOMPARE(title, QStringLiteral("Bestätigen"));
+    QCOMPARE(text, QStringLiteral("Wollen Sie das Spiel wirklich beenden?"));
+    QCOMPARE(w->isVisible(), !closed);
+    QCOMPARE(w->Statuszeile->panelText(2), status);
+}
+
+void MainWindowTest::f1OpensTheInstructions() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QString title;
+    script.then([&](QWidget* window) {
+        title = window->windowTitle();
+        clickButton(window, QStringLiteral("OK"));
+    });
+    w->StringGrid1->setFocus();
+    QTest::keyClick(w->StringGrid1, Qt::Key_F1);
+    QTRY_COMPARE(script.pending(), 0);
+    QCOMPARE(title, QStringLiteral("Quintolo - Spielanleitung"));
+}
+
+void MainWindowTest::newGameMidRollRebuildsTheDice() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    const TWurf wurf = w->Spiel.Wurf;
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QPointer<TRxDice> old = w->Wuerfelreihe->Wuerfel(1);
+    QVERIFY(old->rolling());
+    script.then(TypeNames({QStringLiteral("Bea"), QStringLiteral("Carl")}));
+    w->mnuNeu->trigger();
+    QVERIFY(old.isNull());
+    QCOMPARE(Cell(*w, 1, 0), QStringLiteral("Bea"));
+    QCOMPARE(w->Spiel.Spielerzahl, 2);
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(w->Wuerfelreihe->Wuerfel(i)->rolling());
+    }
+    QCOMPARE(w->Spiel.Wurf, wurf);
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(w->Statuszeile->panelText(0), QStringLiteral("Runde 1"));
+}
+
+void MainWindowTest::maximisingKeepsTheStatusBarAtTheBottom() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    w->showMaximized();
+    QTRY_VERIFY(w->clientArea()->height() > 491);
+    QCOMPARE(w->Statuszeile->geometry().bottom(), w->clientArea()->height() - 1);
+    QCOMPARE(w->Statuszeile->width(), w->clientArea()->width());
+    QCOMPARE(w->StringGrid1->geometry(), QRect(8, 144, 507, 325));
+    w->showNormal();
+    QTRY_COMPARE(w->clientArea()->size(), QSize(526, 491));
+    QCOMPARE(w->Statuszeile->geometry(), QRect(0, 472, 526, 19));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
