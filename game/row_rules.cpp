@@ -41,7 +41,12 @@ bool Enthaelt(const Anzahlen& anzahl, int von, int bis, bool genauEinmal) {
 std::uint8_t BerechnePunkte(const TWurf& Wurf, int Zeile) {
     const Anzahlen anzahl = Zaehle(Wurf);
     switch (Zeile) {
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
         return static_cast<std::uint8_t>(Zeile * anzahl[Zeile]);
     case 7:
     case 8: {

@@ -6,10 +6,9 @@ namespace quintolo {
 
 const std::string& Zeilenname(int Zeile) {
     static const std::array<std::string, Zeilenzahl + 1> namen{
-        "",          "Einer",      "Zweier",     "Dreier",   "Vierer", "Fünfer",
-        "Sechser",   "3er-Pasch",  "4er-Pasch",  "Full House",
-        "kl. Straße", "gr. Straße", "Quintolo",   "Chance",   "S. 1-6", "Bonus",
-        "Summe"};
+        "",         "Einer",     "Zweier",    "Dreier",     "Vierer",     "Fünfer",
+        "Sechser",  "3er-Pasch", "4er-Pasch", "Full House", "kl. Straße", "gr. Straße",
+        "Quintolo", "Chance",    "S. 1-6",    "Bonus",      "Summe"};
     return namen.at(static_cast<std::size_t>(Zeile));
 }
 

@@ -1,5 +1,7 @@
 #include "game/scoring.h"
 
+#include <algorithm>
+
 namespace quintolo {
 namespace {
 
@@ -7,8 +9,12 @@ constexpr std::int32_t ObererBonus = 35;
 constexpr std::int32_t ObereGrenze = 63;
 constexpr std::int32_t QuintoloBonus = 100;
 
-bool IstBlank(char c) { return c == ' '; }
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstBlank(char c) {
+    return c == ' ';
+}
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Rows that an extra five of a kind may cross out.
 bool DarfGestrichenWerden(int Zeile) {
@@ -63,7 +69,9 @@ std::uint8_t LiesZeile(const std::string& Eintrag) {
     return static_cast<std::uint8_t>(zahl);
 }
 
-void MeldeBelegt(Oberflaeche& O) { O.ZeigeInformation("Die Spalte ist schon belegt!"); }
+void MeldeBelegt(Oberflaeche& O) {
+    O.ZeigeInformation("Die Spalte ist schon belegt!");
+}
 
 bool FrageStreichen(Oberflaeche& O) {
     return O.FrageBestaetigung("Sind Sie sicher, daß Sie die Spalte streichen wollen?");

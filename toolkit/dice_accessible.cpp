@@ -1,0 +1,48 @@
+#include "toolkit/dice_accessible.h"
+
+#include "toolkit/dice_control.h"
+
+#include <QAccessibleWidget>
+
+namespace quintolo {
+namespace {
+
+class DiceAccessible : public QAccessibleWidget {
+public:
+    explicit DiceAccessible(TRxDice* die) : QAccessibleWidget(die, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<TRxDice*>(widget())->click();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* diceFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TRxDice::staticMetaObject.className())) {
+        if (auto* die = qobject_cast<TRxDice*>(object)) {
+            return new DiceAccessible(die);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installDiceAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&diceFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace quintolo

@@ -1,0 +1,10 @@
+#pragma once
+// How a die presents itself to assistive technology: as a button whose name the owner sets
+// and whose description the die keeps (its face, and " rot" while it is red).
+
+namespace quintolo {
+
+// Makes every die report the button role and a press action; safe to call more than once.
+void installDiceAccessibility();
+
+} // namespace quintolo

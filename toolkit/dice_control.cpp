@@ -1,0 +1,210 @@
+#include "toolkit/dice_control.h"
+
+#include "toolkit/dice_accessible.h"
+#include "toolkit/dice_face_pictures.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <climits>
+
+namespace quintolo {
+namespace {
+
+// The system's millisecond tick count: time since boot, wrapping after about 49.7 days.
+quint32 monotonicMs() {
+    QElapsedTimer timer;
+    timer.start();
+    return static_cast<quint32>(timer.msecsSinceReference());
+}
+
+bool isRed(const QColor& color) {
+    return color.rgba() == qRgb(255, 0, 0);
+}
+
+} // namespace
+
+QColor clBtnFace() {
+    return QGuiApplication::palette().color(QPalette::Button);
+}
+
+TRxDice::TRxDice(QWidget* parent, Engine& engine)
+    : QWidget(parent), engine_(&engine), clock_(&monotonicMs),
+      color_(parent ? parent->palette().color(QPalette::Button) : clBtnFace()) {
+    installDiceAccessibility();
+    setFixedSize(kDiceSquareSize, kDiceSquareSize);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    updateDescription();
+}
+
+// A die destroyed while rolling stops without a word.
+TRxDice::~TRxDice() {
+    timer_.stop();
+}
+
+void TRxDice::setValue(int v) {
+    v = std::clamp(v, 1, 6);
+    if (v == value_) {
+        return;
+    }
+    value_ = v;
+    updateDescription();
+    update();
+    emit OnChange(this);
+}
+
+void TRxDice::setRotate(bool on) {
+    if (!on) {
+        // The roll, if any, ends at its next step.
+        rotate_ = false;
+        return;
+    }
+    if (rotate_) {
+        return; // the roll under way keeps its start time
+    }
+    // Either a die at rest, or a roll whose time is up but whose last step has not come: the
+    // roll (re)starts from now.
+    start_ = clock_();
+    rotate_ = true;
+    if (!timer_.isActive()) {
+        startTimer();
+    }
+    emit OnStart(this);
+}
+
+void TRxDice::setInterval(quint32 ms) {
+    interval_ = ms;
+    if (timer_.isActive()) {
+        startTimer();
+    }
+}
+
+void TRxDice::setColor(const QColor& c) {
+    if (c == color_) {
+        return;
+    }
+    color_ = c;
+    updateDescription();
+    update();
+}
+
+void TRxDice::setClock(Clock clock) {
+    clock_ = clock ? std::move(clock) : Clock(&monotonicMs);
+}
+
+void TRxDice::step() {
+    if (!timer_.isActive()) {
+        return;
+    }
+    const bool lastStep = !rotate_;
+    QPointer<TRxDice> alive(this);
+    setValue(nextFace());
+    if (!alive || !timer_.isActive()) {
+        return;
+    }
+    if (!rotate_) {
+        // The roll's time was up before this step (unless a handler of the new face has just
+        // ended it; then it is the next step that stops).
+        if (lastStep) {
+            timer_.stop();
+            emit OnStop(this);
+        }
+        return;
+    }
+    if (autoStopInterval_ > 0) {
+        const quint32 now = clock_();
+        if (now < start_ || now - start_ >= autoStopInterval_) {
+            rotate_ = false; // no event yet: the next step ends the roll
+        }
+    }
+}
+
+void TRxDice::click() {
+    emit OnClick(this);
+}
+
+QSize TRxDice::sizeHint() const {
+    return QSize(kDiceSquareSize, kDiceSquareSize);
+}
+
+// Every face but the one shown is equally likely: r from 0 to 4 picks the (r+1)-th of the
+// other five in ascending order.
+int TRxDice::nextFace() {
+    std::uniform_int_distribution<int> draw(0, 4);
+    const int face = draw(*engine_) + 1;
+    return face >= value_ ? face + 1 : face;
+}
+
+void TRxDice::startTimer() {
+    const int ms = static_cast<int>(std::min<quint32>(interval_, INT_MAX));
+    timer_.start(ms, Qt::PreciseTimer, this);
+}
+
+void TRxDice::updateDescription() {
+    QString description = QString::number(value_);
+    if (isRed(color_)) {
+        description += QStringLiteral(" rot");
+    }
+    if (description == accessibleDescription()) {
+        return;
+    }
+    setAccessibleDescription(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TRxDice::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, diceFaceSquare(value_, color_));
+}
+
+void TRxDice::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == timer_.timerId()) {
+        step();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+void TRxDice::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+    } else {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void TRxDice::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const bool clicked = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (clicked) {
+        emit OnClick(this);
+    }
+}
+
+// The second press of a double click is no click; the release that follows it is ignored.
+void TRxDice::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    pressed_ = false;
+    emit OnDblClick(this);
+}
+
+} // namespace quintolo
