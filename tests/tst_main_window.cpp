@@ -58,7 +58,7 @@ bool WaitForRest(TfrmQuintolo& w) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase();
     void namesDialogComesBeforeTheWindow();
     void geometry_data();
     void geometry();
@@ -77,6 +77,11 @@ private slots:
 private:
     std::unique_ptr<TfrmQuintolo> Start(ModalScript& script, QStringList names);
 };
+
+void MainWindowTest::initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Quintolo")); // as main() sets it
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 std::unique_ptr<TfrmQuintolo> MainWindowTest::Start(ModalScript& script, QStringList names) {
     script.then(TypeNames(std::move(names)));
@@ -265,8 +270,8 @@ void MainWindowTest::accessKeysActOnTheShownButton() {
     QTest::keyClick(w->StringGrid1, Qt::Key_W);
     QCOMPARE(w->Spiel.Versuch, 2);
     QCOMPARE(w->Statuszeile->panelText(2), QStringLiteral("Versuch 2"));
-    QTest::keyClick(w->StringGrid1, Qt::Key_W, Qt::AltModifier);
-    QCOMPARE(w->Spiel.Versuch, 3);
+    QTest::keyClick(w->StringGrid1, Qt::Key_W, Qt::AltModifier); // the mnemonic clicks animated
+    QTRY_COMPARE(w->Spiel.Versuch, 3);
     QVERIFY(!w->btnWuerfeln->isEnabled());
     QTest::keyClick(w->StringGrid1, Qt::Key_W); // disabled now
     QCOMPARE(w->Spiel.Versuch, 3);

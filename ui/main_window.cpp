@@ -210,7 +210,10 @@ void TfrmQuintolo::keyPressEvent(QKeyEvent* event) {
     // A letter that no control takes acts as the access key of the button shown.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
-        const QString key = event->text().toLower();
+        const int code = event->key();
+        const QString key = code > 0 && code < 0x10000 && QChar(code).isLetterOrNumber()
+                                ? QString(QChar(code)).toLower()
+                                : QString();
         for (TBitBtn* button : {btnWuerfeln, btnNaechster}) {
             const QString caption = button->text();
             const qsizetype amp = caption.indexOf('&');

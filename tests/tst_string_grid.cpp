@@ -1,0 +1,789 @@
+#include "toolkit/string_grid.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace quintolo;
+
+namespace {
+
+// A window around the grid: a button before it and one after it in the tab order, and a
+// record of the keys that reach the window itself.
+class Host : public QWidget {
+public:
+    Host() {
+        resize(526, 491);
+        before = new QPushButton(QStringLiteral("vorher"), this);
+        before->setGeometry(228, 88, 49, 49);
+        grid = new TStringGrid(this);
+        grid->move(8, 144);
+        after = new QPushButton(QStringLiteral("nachher"), this);
+        after->setGeometry(300, 88, 49, 49);
+        QObject::connect(grid, &TStringGrid::OnClick, grid,
+                         [this] { picks.push_back(grid->Row()); });
+    }
+
+    QPushButton* before;
+    TStringGrid* grid;
+    QPushButton* after;
+    std::vector<int> picks; // Row() at each pick
+    QList<int> keys;        // keys that reached the window
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+};
+
+QPoint centreOf(const TStringGrid& grid, int col, int row) {
+    const QRect r = grid.cellRect(col, row);
+    if (r.isEmpty())
+        qFatal("cell (%d, %d) is not shown", col, row);
+    return r.center();
+}
+
+QPoint parsePoint(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    return QPoint(parts.value(0).toInt(), parts.value(1).toInt());
+}
+
+// Runs steps separated by ';' on the grid:
+//   click|press|release|move|shiftclick|rclick|mclick C,R   mouse on cell (C, R)
+//   dclick C,R            a whole double click; dblclick C,R only its double-click event
+//   clickat|pressat|releaseat|moveat X,Y                           mouse at a widget point
+//   key SEQ[*N]                                                    key presses, e.g. Shift+Down*3
+//   repeat SEQ*N                                                   one press and N auto-repeats
+void run(TStringGrid& grid, const QString& script) {
+    for (const QString& rawStep : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString step = rawStep.trimmed();
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString arg = step.section(QLatin1Char(' '), 1);
+        const bool atPoint = verb.endsWith(QLatin1String("at"));
+        auto pos = [&] {
+            const QPoint p = parsePoint(arg);
+            return atPoint ? p : centreOf(grid, p.x(), p.y());
+        };
+        if (verb == QLatin1String("key") || verb == QLatin1String("repeat")) {
+            const QString seq = arg.section(QLatin1Char('*'), 0, 0);
+            const int count = arg.contains(QLatin1Char('*')) ? arg.section('*', 1).toInt() : 1;
+            const QKeyCombination combo = QKeySequence::fromString(seq)[0];
+            for (int i = 0; i < count; ++i) {
+                if (verb == QLatin1String("key")) {
+                    QTest::keyClick(&grid, combo.key(), combo.keyboardModifiers());
+                } else {
+                    QKeyEvent press(QEvent::KeyPress, combo.key(), combo.keyboardModifiers(),
+                                    QString(), i > 0);
+                    QApplication::sendEvent(&grid, &press);
+                }
+            }
+        } else if (verb == QLatin1String("click") || verb == QLatin1String("clickat")) {
+            QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, pos());
+        } else if (verb == QLatin1String("press") || verb == QLatin1String("pressat")) {
+            QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, pos());
+        } else if (verb == QLatin1String("release") || verb == QLatin1String("releaseat")) {
+            QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, pos());
+        } else if (verb == QLatin1String("move") || verb == QLatin1String("moveat")) {
+            QTest::mouseMove(&grid, pos());
+        } else if (verb == QLatin1String("shiftclick")) {
+            QTest::mouseClick(&grid, Qt::LeftButton, Qt::ShiftModifier, pos());
+        } else if (verb == QLatin1String("rclick")) {
+            QTest::mouseClick(&grid, Qt::RightButton, Qt::NoModifier, pos());
+        } else if (verb == QLatin1String("mclick")) {
+            QTest::mouseClick(&grid, Qt::MiddleButton, Qt::NoModifier, pos());
+        } else if (verb == QLatin1String("dblclick")) {
+            QTest::mouseDClick(&grid, Qt::LeftButton, Qt::NoModifier, pos());
+        } else if (verb == QLatin1String("dclick")) {
+            // As the platform delivers it: press, release, press, double click, release.
+            const QPoint p = pos();
+            QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseDClick(&grid, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, p);
+        } else {
+            qFatal("unknown step: %s", qPrintable(step));
+        }
+    }
+}
+
+QString joined(const std::vector<int>& rows) {
+    QStringList parts;
+    for (int row : rows)
+        parts << QString::number(row);
+    return parts.join(QLatin1Char(' '));
+}
+
+std::unique_ptr<Host> shownHost() {
+    auto host = std::make_unique<Host>();
+    host->show();
+    if (!QTest::qWaitForWindowActive(host.get()))
+        qWarning("host window not active");
+    host->grid->setFocus();
+    return host;
+}
+
+} // namespace
+
+class StringGridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void geometryAndSettings();
+    void cellRects_data();
+    void cellRects();
+    void cellTexts();
+
+    void picks_data();
+    void picks();
+    void pressesThatOnlyTakeFocus_data();
+    void pressesThatOnlyTakeFocus();
+    void tabPassesThroughWithoutPick();
+    void windowKeysPassThrough_data();
+    void windowKeysPassThrough();
+
+    void dragBeyondCellsGrowsStepwise_data();
+    void dragBeyondCellsGrowsStepwise();
+    void dragBackOntoCellsStopsGrowth();
+
+    void painting();
+    void textIsClippedToItsCell();
+
+    void accessibleTable();
+    void accessibleCellsFollowTheGrid();
+    void accessibleCellsGoWithTheGrid();
+};
+
+void StringGridTest::geometryAndSettings() {
+    auto host = shownHost();
+    const TStringGrid& grid = *host->grid;
+    QCOMPARE(grid.geometry(), QRect(8, 144, 507, 325));
+    QCOMPARE(grid.frameWidth(), 2);
+    QCOMPARE(grid.contentsRect(), QRect(2, 2, 503, 321));
+    QCOMPARE(grid.frameShadow(), QFrame::Sunken);
+    QCOMPARE(grid.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(
+        grid.toolTip(),
+        QStringLiteral("Klicken Sie in die Zeile, in der Sie den Wurf anrechnen lassen möchten."));
+    QCOMPARE(grid.font().pixelSize(), 11);
+    QVERIFY(grid.findChildren<QScrollBar*>().isEmpty());
+    QVERIFY(grid.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(grid.Col(), 1);
+    QCOMPARE(grid.Row(), 1);
+    QCOMPARE(grid.TopRow(), 1);
+    QCOMPARE(grid.Selection(), QRect(1, 1, 1, 1));
+}
+
+void StringGridTest::cellRects_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QRect>("rect");
+
+    // Cells are 55 x 18 with a 1-pixel line after each, inside a 2-pixel border.
+    QTest::newRow("corner") << "" << 0 << 0 << QRect(2, 2, 55, 18);
+    QTest::newRow("first name") << "" << 1 << 0 << QRect(58, 2, 55, 18);
+    QTest::newRow("first label") << "" << 0 << 1 << QRect(2, 21, 55, 18);
+    QTest::newRow("first play cell") << "" << 1 << 1 << QRect(58, 21, 55, 18);
+    QTest::newRow("last column") << "" << 8 << 3 << QRect(450, 59, 55, 18);
+    QTest::newRow("row 15 whole") << "" << 1 << 15 << QRect(58, 287, 55, 18);
+    QTest::newRow("row 16 shows 17 of 18 pixels") << "" << 1 << 16 << QRect(58, 306, 55, 17);
+    QTest::newRow("scrolled: row 1 hidden") << "key Ctrl+Down" << 1 << 1 << QRect();
+    QTest::newRow("scrolled: label 1 hidden") << "key Ctrl+Down" << 0 << 1 << QRect();
+    QTest::newRow("scrolled: row 2 first") << "key Ctrl+Down" << 1 << 2 << QRect(58, 21, 55, 18);
+    QTest::newRow("scrolled: row 16 whole")
+        << "key Ctrl+Down" << 8 << 16 << QRect(450, 287, 55, 18);
+    QTest::newRow("scrolled: names stay") << "key Ctrl+Down" << 3 << 0 << QRect(170, 2, 55, 18);
+    QTest::newRow("beyond last column") << "" << 9 << 0 << QRect();
+    QTest::newRow("beyond last row") << "" << 1 << 17 << QRect();
+    QTest::newRow("negative") << "" << -1 << 1 << QRect();
+}
+
+void StringGridTest::cellRects() {
+    QFETCH(QString, setup);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QRect, rect);
+    auto host = shownHost();
+    run(*host->grid, setup);
+    const QRect shown = host->grid->cellRect(col, row);
+    if (rect.isNull())
+        QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("shown at %1,%2 %3x%4")
+                                                 .arg(shown.x())
+                                                 .arg(shown.y())
+                                                 .arg(shown.width())
+                                                 .arg(shown.height())));
+    else
+        QCOMPARE(shown, rect);
+    // The hit test agrees with the rectangle, its grid lines included.
+    if (!rect.isNull()) {
+        QCOMPARE(host->grid->cellAt(rect.topLeft()), QPoint(col, row));
+        QCOMPARE(host->grid->cellAt(rect.bottomRight()), QPoint(col, row));
+    }
+}
+
+void StringGridTest::cellTexts() {
+    TStringGrid grid;
+    QCOMPARE(grid.Cells(3, 7), QString());
+    grid.setCells(3, 7, QStringLiteral("25"));
+    grid.setCells(8, 0, QStringLiteral("Hans"));
+    grid.setCells(0, 16, QStringLiteral("Summe"));
+    QCOMPARE(grid.Cells(3, 7), QStringLiteral("25"));
+    QCOMPARE(grid.Cells(8, 0), QStringLiteral("Hans"));
+    QCOMPARE(grid.Cells(0, 16), QStringLiteral("Summe"));
+    QCOMPARE(grid.Cells(7, 3), QString());
+
+    // Addresses outside the grid read empty, and writing them changes nothing.
+    for (const QPoint& p : {QPoint(9, 0), QPoint(9, 16), QPoint(-1, 0), QPoint(0, -1),
+                            QPoint(0, 17), QPoint(1000, 1000)}) {
+        grid.setCells(p.x(), p.y(), QStringLiteral("x"));
+        QCOMPARE(grid.Cells(p.x(), p.y()), QString());
+    }
+    QCOMPARE(grid.Cells(0, 0), QString());
+    QCOMPARE(grid.Cells(8, 16), QString());
+
+    // Writing texts neither picks nor moves the current cell.
+    QSignalSpy picks(&grid, &TStringGrid::OnClick);
+    grid.setCells(1, 1, QStringLiteral("---"));
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(grid.Col(), 1);
+    QCOMPARE(grid.Row(), 1);
+}
+
+void StringGridTest::picks_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("picks"); // Row() at each pick
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<int>("topRow");
+    QTest::addColumn<QRect>("selection"); // null: the current cell alone
+
+    const QRect one;
+    // Mouse
+    QTest::newRow("click play cell") << ""
+                                     << "click 3,5"
+                                     << "5" << QPoint(3, 5) << 1 << one;
+    QTest::newRow("click current cell again") << ""
+                                              << "click 1,1; click 1,1"
+                                              << "1 1" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("click other player's column") << "click 1,4"
+                                                 << "click 6,9"
+                                                 << "9" << QPoint(6, 9) << 1 << one;
+    QTest::newRow("click name") << "click 2,4"
+                                << "click 3,0"
+                                << "" << QPoint(2, 4) << 1 << one;
+    QTest::newRow("click label") << "click 2,4"
+                                 << "click 0,7"
+                                 << "" << QPoint(2, 4) << 1 << one;
+    QTest::newRow("click corner") << ""
+                                  << "click 0,0"
+                                  << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("click border") << ""
+                                  << "clickat 1,100"
+                                  << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("click blank below scrolled rows") << "key Ctrl+End"
+                                                     << "clickat 100,315"
+                                                     << "" << QPoint(8, 16) << 2 << one;
+    QTest::newRow("click half-shown row 16 scrolls it in") << ""
+                                                           << "click 4,16"
+                                                           << "16" << QPoint(4, 16) << 2 << one;
+    QTest::newRow("release far away still picks") << ""
+                                                  << "press 2,6; releaseat 700,-40"
+                                                  << "6" << QPoint(2, 6) << 1 << one;
+    QTest::newRow("drag row 3 to 13 picks 3")
+        << ""
+        << "press 2,3; move 2,8; move 4,13; release 4,13"
+        << "3" << QPoint(2, 3) << 1 << QRect(QPoint(2, 3), QPoint(4, 13));
+    QTest::newRow("drag into row 16 scrolls")
+        << ""
+        << "press 1,10; move 1,16; release 1,16"
+        << "10" << QPoint(1, 10) << 2 << QRect(QPoint(1, 10), QPoint(1, 16));
+    QTest::newRow("shift-click picks the current row")
+        << "click 1,2"
+        << "shiftclick 1,7"
+        << "2" << QPoint(1, 2) << 1 << QRect(QPoint(1, 2), QPoint(1, 7));
+    QTest::newRow("shift-click on a name") << "click 1,2"
+                                           << "shiftclick 1,0"
+                                           << "" << QPoint(1, 2) << 1 << one;
+    QTest::newRow("plain click after shift-click collapses") << "click 1,2; shiftclick 3,7"
+                                                             << "click 5,5"
+                                                             << "5" << QPoint(5, 5) << 1 << one;
+    QTest::newRow("right button") << ""
+                                  << "rclick 4,6"
+                                  << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("middle button") << ""
+                                   << "mclick 4,6"
+                                   << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("double click picks once") << ""
+                                             << "dclick 3,4"
+                                             << "4" << QPoint(3, 4) << 1 << one;
+    QTest::newRow("double click whose second press lands next door")
+        << ""
+        << "press 3,4; release 3,4; press 3,5; dblclick 3,5; release 3,5"
+        << "4" << QPoint(3, 4) << 1 << one;
+
+    // Keyboard
+    QTest::newRow("Right: same row picked again") << ""
+                                                  << "key Right"
+                                                  << "1" << QPoint(2, 1) << 1 << one;
+    QTest::newRow("Left in column 1") << ""
+                                      << "key Left"
+                                      << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("Up in row 1") << ""
+                                 << "key Up"
+                                 << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("Down in row 16") << "key Ctrl+End"
+                                    << "key Down"
+                                    << "" << QPoint(8, 16) << 2 << one;
+    QTest::newRow("Down 15 to 16 scrolls") << "click 1,15"
+                                           << "key Down"
+                                           << "16" << QPoint(1, 16) << 2 << one;
+    QTest::newRow("Up from 16 to 2 keeps row 1 hidden")
+        << "click 1,16"
+        << "key Up*14"
+        << "15 14 13 12 11 10 9 8 7 6 5 4 3 2" << QPoint(1, 2) << 2 << one;
+    QTest::newRow("Up into row 1 brings it back") << "click 1,16; key Up*14"
+                                                  << "key Up"
+                                                  << "1" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("Home, End") << "click 4,6"
+                               << "key End; key End; key Home; key Home"
+                               << "6 6" << QPoint(1, 6) << 1 << one;
+    QTest::newRow("PgDn from 1") << ""
+                                 << "key PgDown"
+                                 << "15" << QPoint(1, 15) << 2 << one;
+    QTest::newRow("PgDn from 5") << "click 1,5"
+                                 << "key PgDown"
+                                 << "16" << QPoint(1, 16) << 2 << one;
+    QTest::newRow("PgUp from 16") << "click 1,16"
+                                  << "key PgUp"
+                                  << "2" << QPoint(1, 2) << 1 << one;
+    QTest::newRow("PgUp in row 1") << ""
+                                   << "key PgUp"
+                                   << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("Ctrl+End") << ""
+                              << "key Ctrl+End"
+                              << "16" << QPoint(8, 16) << 2 << one;
+    QTest::newRow("Ctrl+Home") << "key Ctrl+End"
+                               << "key Ctrl+Home"
+                               << "1" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("Ctrl+Right, Ctrl+Left: 7 columns")
+        << ""
+        << "key Ctrl+Right; key Ctrl+Right; key Ctrl+Left"
+        << "1 1" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("Ctrl+Right from 3 stops at 8") << "click 3,2"
+                                                  << "key Ctrl+Right"
+                                                  << "2" << QPoint(8, 2) << 1 << one;
+    QTest::newRow("Ctrl+PgDn: last whole row") << "click 2,3"
+                                               << "key Ctrl+PgDown"
+                                               << "15" << QPoint(2, 15) << 1 << one;
+    QTest::newRow("Ctrl+PgDn scrolled") << "click 2,3; key Ctrl+Down"
+                                        << "key Ctrl+PgDown"
+                                        << "16" << QPoint(2, 16) << 2 << one;
+    QTest::newRow("Ctrl+PgUp: first shown row") << "click 2,10"
+                                                << "key Ctrl+PgUp"
+                                                << "1" << QPoint(2, 1) << 1 << one;
+    QTest::newRow("Ctrl+Down scrolls only") << "click 2,5"
+                                            << "key Ctrl+Down; key Ctrl+Down"
+                                            << "" << QPoint(2, 5) << 2 << one;
+    QTest::newRow("Ctrl+Up scrolls back") << "click 2,16"
+                                          << "key Ctrl+Up"
+                                          << "" << QPoint(2, 16) << 1 << one;
+    QTest::newRow("Shift+Down stretches and picks")
+        << "click 2,3"
+        << "key Shift+Down; key Shift+Down"
+        << "4 5" << QPoint(2, 5) << 1 << QRect(QPoint(2, 3), QPoint(2, 5));
+    QTest::newRow("Shift+Ctrl+End")
+        << ""
+        << "key Shift+Ctrl+End"
+        << "16" << QPoint(8, 16) << 2 << QRect(QPoint(1, 1), QPoint(8, 16));
+    QTest::newRow("plain key collapses the range") << "click 2,3; key Shift+Down"
+                                                   << "key Right"
+                                                   << "4" << QPoint(3, 4) << 1 << one;
+    QTest::newRow("auto-repeat picks each time") << ""
+                                                 << "repeat Down*4"
+                                                 << "2 3 4 5" << QPoint(1, 5) << 1 << one;
+    QTest::newRow("Enter, F2, letters, digits")
+        << "click 2,3"
+        << "key Return; key Enter; key F2; key A; key 5; key Space"
+        << "" << QPoint(2, 3) << 1 << one;
+}
+
+void StringGridTest::picks() {
+    QFETCH(QString, setup);
+    QFETCH(QString, script);
+    QFETCH(QString, picks);
+    QFETCH(QPoint, current);
+    QFETCH(int, topRow);
+    QFETCH(QRect, selection);
+
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    run(grid, setup);
+    host->picks.clear();
+    run(grid, script);
+
+    QCOMPARE(joined(host->picks), picks);
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), current);
+    QCOMPARE(grid.TopRow(), topRow);
+    QCOMPARE(grid.Selection(), selection.isNull() ? QRect(current, current) : selection);
+    // The current cell is always shown after a move by the player, except after a pure
+    // scroll by Ctrl+Up/Down.
+    if (!script.contains(QLatin1String("Ctrl+Down")) && !script.contains(QLatin1String("Ctrl+Up")))
+        QVERIFY(!grid.cellRect(current.x(), current.y()).isEmpty());
+}
+
+void StringGridTest::pressesThatOnlyTakeFocus_data() {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("name") << "click 4,0";
+    QTest::newRow("label") << "click 0,12";
+    QTest::newRow("corner") << "click 0,0";
+    QTest::newRow("border") << "clickat 1,1";
+    QTest::newRow("right button on play cell") << "rclick 5,5";
+    QTest::newRow("middle button on play cell") << "mclick 5,5";
+}
+
+void StringGridTest::pressesThatOnlyTakeFocus() {
+    QFETCH(QString, script);
+    auto host = shownHost();
+    run(*host->grid, QStringLiteral("click 2,3"));
+    host->before->setFocus();
+    QVERIFY(host->before->hasFocus());
+    host->picks.clear();
+
+    run(*host->grid, script);
+    QVERIFY(host->grid->hasFocus());
+    QCOMPARE(joined(host->picks), QString());
+    QCOMPARE(QPoint(host->grid->Col(), host->grid->Row()), QPoint(2, 3));
+}
+
+void StringGridTest::tabPassesThroughWithoutPick() {
+    auto host = shownHost();
+    host->before->setFocus();
+    QTest::keyClick(host->before, Qt::Key_Tab);
+    QVERIFY(host->grid->hasFocus());
+    QTest::keyClick(host->grid, Qt::Key_Tab);
+    QVERIFY(host->after->hasFocus());
+    QTest::keyClick(host->after, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(host->grid->hasFocus());
+    QTest::keyClick(host->grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(host->before->hasFocus());
+    QCOMPARE(joined(host->picks), QString());
+    QCOMPARE(QPoint(host->grid->Col(), host->grid->Row()), QPoint(1, 1));
+}
+
+void StringGridTest::windowKeysPassThrough_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("reachesWindow");
+    // The access keys of the window's buttons must get past the grid.
+    QTest::newRow("W") << "W" << true;
+    QTest::newRow("n") << "N" << true;
+    QTest::newRow("Alt+W") << "Alt+W" << true;
+    QTest::newRow("digit") << "7" << true;
+    QTest::newRow("Escape") << "Esc" << true;
+    QTest::newRow("Down") << "Down" << false;
+    QTest::newRow("Ctrl+End") << "Ctrl+End" << false;
+    QTest::newRow("Enter") << "Return" << false;
+}
+
+void StringGridTest::windowKeysPassThrough() {
+    QFETCH(QString, key);
+    QFETCH(bool, reachesWindow);
+    auto host = shownHost();
+    const QKeyCombination combo = QKeySequence::fromString(key)[0];
+    QTest::keyClick(host->grid, combo.key(), combo.keyboardModifiers());
+    QCOMPARE(host->keys.contains(combo.key()), reachesWindow);
+    QVERIFY(host->grid->hasFocus());
+}
+
+void StringGridTest::dragBeyondCellsGrowsStepwise_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QPoint>("pressed");
+    QTest::addColumn<QPoint>("pointer"); // widget coordinates, beyond the play cells
+    QTest::addColumn<QRect>("grown");    // the range once it has grown as far as it can
+    QTest::addColumn<int>("steps");      // cells it grows by, one every 60 ms
+    QTest::addColumn<int>("topRow");
+
+    QTest::newRow("over the names")
+        << "" << QPoint(3, 10) << QPoint(150, 10) << QRect(QPoint(3, 1), QPoint(3, 10)) << 9 << 1;
+    QTest::newRow("over the labels")
+        << "" << QPoint(6, 4) << QPoint(20, 80) << QRect(QPoint(1, 4), QPoint(6, 4)) << 5 << 1;
+    QTest::newRow("below the grid scrolls down")
+        << "" << QPoint(2, 11) << QPoint(150, 400) << QRect(QPoint(2, 11), QPoint(2, 16)) << 5 << 2;
+    QTest::newRow("right of the grid")
+        << "" << QPoint(5, 6) << QPoint(600, 100) << QRect(QPoint(5, 6), QPoint(8, 6)) << 3 << 1;
+    QTest::newRow("above and left: diagonal")
+        << "" << QPoint(4, 4) << QPoint(-30, -30) << QRect(QPoint(1, 1), QPoint(4, 4)) << 3 << 1;
+    QTest::newRow("up from scrolled rows brings row 1 back")
+        << "key Ctrl+End" << QPoint(2, 4) << QPoint(150, 10) << QRect(QPoint(2, 1), QPoint(2, 4))
+        << 3 << 1;
+}
+
+void StringGridTest::dragBeyondCellsGrowsStepwise() {
+    QFETCH(QString, setup);
+    QFETCH(QPoint, pressed);
+    QFETCH(QPoint, pointer);
+    QFETCH(QRect, grown);
+    QFETCH(int, steps);
+    QFETCH(int, topRow);
+
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    run(grid, setup);
+    host->picks.clear();
+
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(grid, pressed.x(), pressed.y()));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseMove(&grid, pointer);
+    // No cell is under the pointer, so the move alone stretches nothing.
+    QCOMPARE(grid.Selection(), QRect(pressed, pressed));
+
+    QTRY_COMPARE_WITH_TIMEOUT(grid.Selection(), grown, 5000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= steps * TStringGrid::DragStepMs - 10,
+             qPrintable(QStringLiteral("grew %1 cells in %2 ms").arg(steps).arg(elapsed)));
+    QTest::qWait(3 * TStringGrid::DragStepMs);
+    QCOMPARE(grid.Selection(), grown);
+    QCOMPARE(grid.TopRow(), topRow);
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), pressed);
+
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, pointer);
+    QCOMPARE(joined(host->picks), QString::number(pressed.y()));
+}
+
+void StringGridTest::dragBackOntoCellsStopsGrowth() {
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, centreOf(grid, 3, 12));
+    QTest::mouseMove(&grid, QPoint(150, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(grid.Selection().top() <= 10, 5000);
+    QVERIFY(grid.Selection().top() >= 2);
+    QTest::mouseMove(&grid, centreOf(grid, 4, 11));
+    QCOMPARE(grid.Selection(), QRect(QPoint(3, 11), QPoint(4, 12)));
+    QTest::qWait(4 * TStringGrid::DragStepMs);
+    QCOMPARE(grid.Selection(), QRect(QPoint(3, 11), QPoint(4, 12)));
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, centreOf(grid, 4, 11));
+    QCOMPARE(joined(host->picks), QStringLiteral("12"));
+}
+
+namespace {
+
+// Colours compared by their RGB value alone.
+QColor pixelAt(const QImage& image, QPoint p) {
+    return QColor::fromRgb(image.pixel(p));
+}
+
+QColor plain(const QColor& colour) {
+    return QColor::fromRgb(colour.rgb());
+}
+
+QImage grabOf(TStringGrid& grid) {
+    return grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void StringGridTest::painting() {
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    const QPalette pal = grid.palette();
+    grid.setCells(1, 0, QStringLiteral("Anna"));
+    grid.setCells(0, 1, QStringLiteral("Einer"));
+    host->before->setFocus();
+
+    // Not focused: the current cell (1, 1) shows highlighted.
+    QImage image = grabOf(grid);
+    const QRect current = grid.cellRect(1, 1);
+    const QRect other = grid.cellRect(3, 5);
+    const QRect label = grid.cellRect(0, 5);
+    QCOMPARE(pixelAt(image, current.center()), plain(pal.color(QPalette::Highlight)));
+    QCOMPARE(pixelAt(image, current.topLeft()), plain(pal.color(QPalette::Highlight)));
+    QCOMPARE(pixelAt(image, other.center()), plain(pal.color(QPalette::Base)));
+    // Fixed cells: button face with a raised edge.
+    QCOMPARE(pixelAt(image, label.center()), plain(pal.color(QPalette::Button)));
+    QCOMPARE(pixelAt(image, label.topLeft()), plain(pal.color(QPalette::Light)));
+    QCOMPARE(pixelAt(image, label.bottomRight()), plain(pal.color(QPalette::Dark)));
+    // Grid lines: after fixed cells dark, between play cells light grey.
+    QCOMPARE(pixelAt(image, QPoint(label.right() + 1, label.center().y())), QColor(Qt::black));
+    QCOMPARE(pixelAt(image, QPoint(other.center().x(), grid.cellRect(3, 0).bottom() + 1)),
+             QColor(Qt::black));
+    QCOMPARE(pixelAt(image, QPoint(other.right() + 1, other.center().y())),
+             QColor(0xc0, 0xc0, 0xc0));
+    QCOMPARE(pixelAt(image, QPoint(other.center().x(), other.bottom() + 1)),
+             QColor(0xc0, 0xc0, 0xc0));
+    // Row 16 reaches the border's last line: its 17th pixel row is cell, the next is border.
+    const QRect row16 = grid.cellRect(3, 16);
+    QCOMPARE(pixelAt(image, QPoint(row16.center().x(), row16.bottom())),
+             plain(pal.color(QPalette::Base)));
+    QCOMPARE(row16.bottom(), grid.contentsRect().bottom());
+
+    // Focused: the current cell unhighlighted with a dotted frame; the rest of the range
+    // highlighted.
+    grid.setFocus();
+    run(grid, QStringLiteral("key Shift+Down"));
+    image = grabOf(grid);
+    const QRect focused = grid.cellRect(1, 2);
+    QCOMPARE(pixelAt(image, focused.center()), plain(pal.color(QPalette::Base)));
+    QCOMPARE(pixelAt(image, focused.topLeft()), plain(pal.color(QPalette::Text)));
+    QCOMPARE(pixelAt(image, focused.topLeft() + QPoint(1, 0)), plain(pal.color(QPalette::Base)));
+    QCOMPARE(pixelAt(image, focused.topLeft() + QPoint(2, 0)), plain(pal.color(QPalette::Text)));
+    QCOMPARE(pixelAt(image, grid.cellRect(1, 1).center()), plain(pal.color(QPalette::Highlight)));
+    QCOMPARE(pixelAt(image, grid.cellRect(2, 2).center()), plain(pal.color(QPalette::Base)));
+
+    // Scrolled: row 16 drawn whole, the space below it blank.
+    run(grid, QStringLiteral("key Ctrl+End"));
+    image = grabOf(grid);
+    const QRect last = grid.cellRect(8, 16);
+    QCOMPARE(last.height(), 18);
+    QCOMPARE(pixelAt(image, QPoint(last.center().x(), last.bottom() + 1)),
+             QColor(0xc0, 0xc0, 0xc0));
+    QCOMPARE(pixelAt(image, QPoint(last.center().x(), last.bottom() + 10)),
+             plain(pal.color(QPalette::Base)));
+}
+
+void StringGridTest::textIsClippedToItsCell() {
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    host->before->setFocus();
+    const QImage blank = grabOf(grid);
+    grid.setCells(2, 5, QStringLiteral("WWWWWWWWWWWWWWWWWW"));
+    grid.setCells(8, 7, QStringLiteral("88888888888888888888"));
+    const QImage written = grabOf(grid);
+
+    const QRect cell = grid.cellRect(2, 5);
+    auto inkIn = [&](const QRect& area) {
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (blank.pixel(x, y) != written.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    };
+    // The text starts 2 pixels in from the cell's left and top edges.
+    const QRect ink = inkIn(cell);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= cell.left() + 2 && ink.left() <= cell.left() + 4,
+             qPrintable(QString::number(ink.left() - cell.left())));
+    QVERIFY(ink.top() >= cell.top() + 2);
+    // Nothing outside the two cells changed: not the neighbours, not the border.
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            if (cell.contains(x, y) || grid.cellRect(8, 7).contains(x, y))
+                continue;
+            if (blank.pixel(x, y) != written.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+        }
+    }
+}
+
+void StringGridTest::accessibleTable() {
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    grid.setCells(1, 0, QStringLiteral("Anna"));
+    grid.setCells(2, 0, QStringLiteral("Bernd"));
+    grid.setCells(0, 1, QStringLiteral("Einer"));
+    grid.setCells(0, 12, QStringLiteral("Quintolo"));
+    grid.setCells(2, 12, QStringLiteral("50"));
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 16);
+    QCOMPARE(table->columnCount(), 8);
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Bernd"));
+    QCOMPARE(table->rowDescription(11), QStringLiteral("Quintolo"));
+    QVERIFY(!table->cellAt(16, 0));
+    QVERIFY(!table->cellAt(0, 8));
+    QVERIFY(!table->cellAt(-1, 0));
+
+    QAccessibleInterface* cell = table->cellAt(11, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("50"));
+    QCOMPARE(cell->parent(), iface);
+    QCOMPARE(cell->rect(), QRect(grid.mapToGlobal(grid.cellRect(2, 12).topLeft()), QSize(55, 18)));
+    QAccessibleTableCellInterface* tableCell = cell->tableCellInterface();
+    QVERIFY(tableCell);
+    QCOMPARE(tableCell->rowIndex(), 11);
+    QCOMPARE(tableCell->columnIndex(), 1);
+    QCOMPARE(tableCell->table(), iface);
+    QCOMPARE(tableCell->columnHeaderCells().size(), 1);
+    QCOMPARE(tableCell->columnHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("Bernd"));
+    QCOMPARE(tableCell->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+    QCOMPARE(tableCell->rowHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("Quintolo"));
+    QCOMPARE(tableCell->rowHeaderCells().first()->role(), QAccessible::RowHeader);
+    QCOMPARE(table->cellAt(11, 1), cell); // the same object each time
+
+    // Children: every cell of the grid row by row, headers included.
+    QCOMPARE(iface->childCount(), 9 * 17);
+    QCOMPARE(iface->child(1)->text(QAccessible::Name), QStringLiteral("Anna"));
+    QCOMPARE(iface->child(1)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(iface->child(9)->text(QAccessible::Name), QStringLiteral("Einer"));
+    QCOMPARE(iface->child(9)->role(), QAccessible::RowHeader);
+    QCOMPARE(iface->child(12 * 9 + 2), cell);
+    QCOMPARE(iface->indexOfChild(cell), 12 * 9 + 2);
+    QVERIFY(!iface->child(9 * 17));
+    const QPoint inCell = grid.mapToGlobal(grid.cellRect(2, 12).center());
+    QCOMPARE(iface->childAt(inCell.x(), inCell.y()), cell);
+}
+
+void StringGridTest::accessibleCellsFollowTheGrid() {
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QAccessibleInterface* first = table->cellAt(0, 0);
+
+    // Texts are read live.
+    QCOMPARE(first->text(QAccessible::Name), QString());
+    grid.setCells(1, 1, QStringLiteral("---"));
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("---"));
+
+    // Focus and selection follow the current cell.
+    QCOMPARE(iface->focusChild(), first);
+    QVERIFY(first->state().focused);
+    QVERIFY(first->state().selected);
+    run(grid, QStringLiteral("key Shift+Down; key Shift+Right"));
+    QAccessibleInterface* moved = table->cellAt(1, 1);
+    QCOMPARE(iface->focusChild(), moved);
+    QVERIFY(moved->state().focused);
+    QVERIFY(!first->state().focused);
+    QVERIFY(first->state().selected);
+    QCOMPARE(table->selectedCellCount(), 4);
+    QVERIFY(table->selectedCells().contains(table->cellAt(0, 1)));
+    QVERIFY(!table->cellAt(2, 0)->state().selected);
+
+    // A row scrolled out of view is reported as not shown.
+    run(grid, QStringLiteral("key Ctrl+End"));
+    QVERIFY(first->state().invisible);
+    QVERIFY(!table->cellAt(15, 7)->state().invisible);
+    QCOMPARE(table->selectedRowCount(), 0);
+    host->before->setFocus();
+    QVERIFY(!iface->focusChild());
+    QVERIFY(!table->cellAt(15, 7)->state().focused);
+}
+
+void StringGridTest::accessibleCellsGoWithTheGrid() {
+    auto grid = std::make_unique<TStringGrid>();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid.get());
+    const QAccessible::Id cellId = QAccessible::uniqueId(iface->tableInterface()->cellAt(3, 3));
+    const QAccessible::Id headerId = QAccessible::uniqueId(iface->child(4));
+    QVERIFY(QAccessible::accessibleInterface(cellId));
+    grid.reset();
+    QVERIFY(!QAccessible::accessibleInterface(cellId));
+    QVERIFY(!QAccessible::accessibleInterface(headerId));
+}
+
+QTEST_MAIN(StringGridTest)
+#include "tst_string_grid.moc"

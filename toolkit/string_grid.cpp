@@ -1,0 +1,465 @@
+#include "toolkit/string_grid.h"
+
+#include "toolkit/app_font.h"
+#include "toolkit/string_grid_accessible.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace quintolo {
+
+namespace {
+
+constexpr int CellStepX = TStringGrid::ColWidth + TStringGrid::GridLine;
+constexpr int CellStepY = TStringGrid::RowHeight + TStringGrid::GridLine;
+constexpr int TextInset = 2;
+
+const QColor FixedLineColor(0, 0, 0);
+const QColor PlayLineColor(0xc0, 0xc0, 0xc0);
+const QColor PlayLineOnSilverColor(0x80, 0x80, 0x80);
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QFrame(parent) {
+    installStringGridAccessibility();
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFixedSize(507, 325);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(appFont(11));
+    setToolTip(
+        QStringLiteral("Klicken Sie in die Zeile, in der Sie den Wurf anrechnen lassen möchten."));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool TStringGrid::isPlayCell(int col, int row) {
+    return col >= 1 && col <= LastCol && row >= 1 && row <= LastRow;
+}
+
+QString TStringGrid::Cells(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return QString();
+    return cells_[index(col, row)];
+}
+
+void TStringGrid::setCells(int col, int row, const QString& text) {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return;
+    QString& cell = cells_[index(col, row)];
+    if (cell == text)
+        return;
+    cell = text;
+    update(cellRect(col, row));
+    announceCell(col, row);
+}
+
+QRect TStringGrid::Selection() const {
+    return QRect(QPoint(std::min(col_, anchorCol_), std::min(row_, anchorRow_)),
+                 QPoint(std::max(col_, anchorCol_), std::max(row_, anchorRow_)));
+}
+
+QRect TStringGrid::clientCellRect(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return QRect();
+    int line;
+    if (row == 0)
+        line = 0;
+    else if (row >= topRow_)
+        line = 1 + row - topRow_;
+    else
+        return QRect();
+    return QRect(col * CellStepX, line * CellStepY, ColWidth, RowHeight);
+}
+
+QRect TStringGrid::cellRect(int col, int row) const {
+    const QRect client = contentsRect();
+    const QRect r = clientCellRect(col, row).translated(client.topLeft());
+    return r & client;
+}
+
+QPoint TStringGrid::cellAt(QPoint pos) const {
+    const QRect client = contentsRect();
+    if (!client.contains(pos))
+        return QPoint(-1, -1);
+    // A grid line belongs to the cell left of or above it.
+    const QPoint p = pos - client.topLeft();
+    const int col = p.x() / CellStepX;
+    const int line = p.y() / CellStepY;
+    const int row = line == 0 ? 0 : topRow_ + line - 1;
+    if (col >= ColCount || row >= RowCount)
+        return QPoint(-1, -1);
+    return QPoint(col, row);
+}
+
+int TStringGrid::fullRows() const {
+    const int space = contentsRect().height() - CellStepY + GridLine;
+    return std::max(1, space / CellStepY);
+}
+
+int TStringGrid::fullCols() const {
+    const int space = contentsRect().width() - CellStepX + GridLine;
+    return std::max(1, space / CellStepX);
+}
+
+int TStringGrid::maxTopRow() const {
+    return std::max(1, LastRow - fullRows() + 1);
+}
+
+int TStringGrid::lastFullRow() const {
+    return std::min(LastRow, topRow_ + fullRows() - 1);
+}
+
+int TStringGrid::topRowShowing(int row) const {
+    if (row < topRow_)
+        return row;
+    if (row > topRow_ + fullRows() - 1)
+        return std::clamp(row - fullRows() + 1, 1, maxTopRow());
+    return topRow_;
+}
+
+void TStringGrid::setTopRow(int top) {
+    top = std::clamp(top, 1, maxTopRow());
+    if (top == topRow_)
+        return;
+    topRow_ = top;
+    update();
+}
+
+void TStringGrid::setCursor(const Cursor& c) {
+    const bool currentMoved = c.col != col_ || c.row != row_;
+    const bool changed = currentMoved || c.anchorCol != anchorCol_ || c.anchorRow != anchorRow_;
+    setTopRow(c.topRow);
+    if (!changed)
+        return;
+    col_ = c.col;
+    row_ = c.row;
+    anchorCol_ = c.anchorCol;
+    anchorRow_ = c.anchorRow;
+    update();
+    if (currentMoved)
+        announceFocus();
+}
+
+void TStringGrid::moveCurrent(int col, int row, bool stretch) {
+    Cursor c = cursor();
+    c.col = std::clamp(col, 1, LastCol);
+    c.row = std::clamp(row, 1, LastRow);
+    if (!stretch) {
+        c.anchorCol = c.col;
+        c.anchorRow = c.row;
+    }
+    c.topRow = topRowShowing(c.row);
+    setCursor(c);
+}
+
+void TStringGrid::moveAnchor(int col, int row) {
+    Cursor c = cursor();
+    c.anchorCol = std::clamp(col, 1, LastCol);
+    c.anchorRow = std::clamp(row, 1, LastRow);
+    c.topRow = topRowShowing(c.anchorRow);
+    setCursor(c);
+}
+
+// Painting
+
+void TStringGrid::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    drawFrame(&p);
+
+    const QRect client = contentsRect();
+    p.setClipRect(client & event->rect());
+    p.translate(client.topLeft());
+    const QRect dirty = event->rect().translated(-client.topLeft());
+    p.fillRect(QRect(QPoint(0, 0), client.size()), palette().color(QPalette::Base));
+
+    const QColor playLine =
+        palette().color(QPalette::Base) == PlayLineColor ? PlayLineOnSilverColor : PlayLineColor;
+    for (int row = 0; row < RowCount; ++row) {
+        for (int col = 0; col < ColCount; ++col) {
+            const QRect r = clientCellRect(col, row);
+            if (r.isEmpty() || !r.adjusted(0, 0, GridLine, GridLine).intersects(dirty))
+                continue;
+            paintCell(p, col, row, r);
+            // The line right of and below each cell.
+            const bool fixed = col == 0 || row == 0;
+            p.fillRect(QRect(r.right() + 1, r.top(), GridLine, RowHeight + GridLine),
+                       fixed ? FixedLineColor : playLine);
+            p.fillRect(QRect(r.left(), r.bottom() + 1, ColWidth + GridLine, GridLine),
+                       fixed ? FixedLineColor : playLine);
+        }
+    }
+}
+
+void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const {
+    const QPalette& pal = palette();
+    QColor textColor;
+    bool focusFrame = false;
+    if (col == 0 || row == 0) {
+        p.fillRect(r, pal.color(QPalette::Button));
+        // Raised edge: light above and left, dark below and right.
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), pal.color(QPalette::Light));
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), pal.color(QPalette::Light));
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pal.color(QPalette::Dark));
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), pal.color(QPalette::Dark));
+        textColor = pal.color(QPalette::ButtonText);
+    } else {
+        const bool current = col == col_ && row == row_;
+        const bool focused = hasFocus();
+        if (current && focused) {
+            p.fillRect(r, pal.color(QPalette::Base));
+            textColor = pal.color(QPalette::Text);
+            focusFrame = true;
+        } else if (Selection().contains(col, row)) {
+            p.fillRect(r, pal.color(QPalette::Highlight));
+            textColor = pal.color(QPalette::HighlightedText);
+        } else {
+            p.fillRect(r, pal.color(QPalette::Base));
+            textColor = pal.color(QPalette::Text);
+        }
+    }
+
+    const QString& text = cells_[index(col, row)];
+    if (!text.isEmpty()) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.setPen(textColor);
+        p.setFont(font());
+        p.drawText(r.adjusted(TextInset, TextInset, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        p.restore();
+    }
+
+    if (focusFrame) {
+        // A dotted frame on the cell's border: every other pixel, walking round the edge.
+        QPolygon edge;
+        for (int x = r.left(); x <= r.right(); ++x)
+            edge << QPoint(x, r.top());
+        for (int y = r.top() + 1; y <= r.bottom(); ++y)
+            edge << QPoint(r.right(), y);
+        for (int x = r.right() - 1; x >= r.left(); --x)
+            edge << QPoint(x, r.bottom());
+        for (int y = r.bottom() - 1; y > r.top(); --y)
+            edge << QPoint(r.left(), y);
+        QPolygon dots;
+        for (int i = 0; i < edge.size(); i += 2)
+            dots << edge[i];
+        p.setPen(QPen(pal.color(QPalette::Text), 0));
+        p.drawPoints(dots);
+    }
+}
+
+// Mouse
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    beforePress_ = cursor();
+    justPressed_ = true;
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    if (event->button() != Qt::LeftButton || picking_)
+        return;
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (!isPlayCell(cell.x(), cell.y()))
+        return;
+    if (event->modifiers() & Qt::ShiftModifier)
+        moveAnchor(cell.x(), cell.y());
+    else
+        moveCurrent(cell.x(), cell.y(), false);
+    picking_ = true;
+    dragPos_ = event->position().toPoint();
+    dragTimer_.start(DragStepMs, Qt::PreciseTimer, this);
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!picking_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    dragPos_ = event->position().toPoint();
+    const QPoint cell = cellAt(dragPos_);
+    if (isPlayCell(cell.x(), cell.y()))
+        moveAnchor(cell.x(), cell.y());
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    justPressed_ = false;
+    event->accept();
+    if (event->button() != Qt::LeftButton || !picking_)
+        return;
+    stopDrag();
+    emit OnClick();
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click has just been handled as a press; undo it, so that
+    // it neither moves the current cell nor picks on its release.
+    event->accept();
+    if (!justPressed_)
+        return;
+    justPressed_ = false;
+    stopDrag();
+    setCursor(beforePress_);
+}
+
+void TStringGrid::stopDrag() {
+    picking_ = false;
+    dragTimer_.stop();
+}
+
+void TStringGrid::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != dragTimer_.timerId()) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    dragStep();
+}
+
+void TStringGrid::dragStep() {
+    if (!picking_) {
+        dragTimer_.stop();
+        return;
+    }
+    const QRect client = contentsRect();
+    const QPoint p = dragPos_ - client.topLeft();
+    // Beyond the play cells: over the fixed row or column, or past the last fully shown cell.
+    const int right = std::min(client.width(), (1 + fullCols()) * CellStepX);
+    const int bottom = std::min(client.height(), (2 + lastFullRow() - topRow_) * CellStepY);
+    int dc = 0, dr = 0;
+    if (p.x() < CellStepX)
+        dc = -1;
+    else if (p.x() >= right)
+        dc = 1;
+    if (p.y() < CellStepY)
+        dr = -1;
+    else if (p.y() >= bottom)
+        dr = 1;
+    if (dc != 0 || dr != 0)
+        moveAnchor(anchorCol_ + dc, anchorRow_ + dr);
+}
+
+// Keyboard
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    justPressed_ = false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const int page = fullRows() - 1;
+    const int colPage = fullCols() - 1;
+    int col = col_, row = row_, top = topRow_;
+
+    switch (event->key()) {
+    case Qt::Key_Up:
+        if (ctrl)
+            --top;
+        else
+            --row;
+        break;
+    case Qt::Key_Down:
+        if (ctrl)
+            ++top;
+        else
+            ++row;
+        break;
+    case Qt::Key_Left:
+        col -= ctrl ? colPage : 1;
+        break;
+    case Qt::Key_Right:
+        col += ctrl ? colPage : 1;
+        break;
+    case Qt::Key_Home:
+        col = 1;
+        if (ctrl)
+            row = 1;
+        break;
+    case Qt::Key_End:
+        col = LastCol;
+        if (ctrl)
+            row = LastRow;
+        break;
+    case Qt::Key_PageUp:
+        if (ctrl) {
+            row = topRow_;
+        } else {
+            row -= page;
+            top -= page;
+        }
+        break;
+    case Qt::Key_PageDown:
+        if (ctrl) {
+            row = lastFullRow();
+        } else {
+            row += page;
+            top += page;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        event->accept();
+        return;
+    default:
+        // Character keys and everything else belong to the window (access keys, shortcuts).
+        event->ignore();
+        return;
+    }
+    event->accept();
+
+    setTopRow(top);
+    col = std::clamp(col, 1, LastCol);
+    row = std::clamp(row, 1, LastRow);
+    if (col == col_ && row == row_)
+        return;
+    moveCurrent(col, row, shift);
+    emit OnClick();
+}
+
+// Focus
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+    announceFocus();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void TStringGrid::hideEvent(QHideEvent* event) {
+    stopDrag();
+    QFrame::hideEvent(event);
+}
+
+// Accessibility
+
+void TStringGrid::announceCell(int col, int row) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    if (!grid)
+        return;
+    if (auto* table = dynamic_cast<StringGridAccessible*>(grid))
+        table->cellTextChanged(col, row);
+}
+
+void TStringGrid::announceFocus() {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    if (!grid)
+        return;
+    if (auto* table = dynamic_cast<StringGridAccessible*>(grid))
+        table->currentCellChanged();
+}
+
+} // namespace quintolo

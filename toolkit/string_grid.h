@@ -1,0 +1,113 @@
+#pragma once
+// The score grid: a table of texts with one fixed header row and column, painted by itself,
+// through which the player picks a row by mouse or keyboard.
+
+#include <QBasicTimer>
+#include <QFrame>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+namespace quintolo {
+
+class TStringGrid : public QFrame {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    static constexpr int ColCount = 9, RowCount = 17;
+    static constexpr int ColWidth = 55, RowHeight = 18, GridLine = 1;
+    // Play cells are columns 1..LastCol and rows 1..LastRow; column 0 and row 0 are fixed.
+    static constexpr int LastCol = ColCount - 1, LastRow = RowCount - 1;
+    // The interval in which a drag beyond the play cells grows the range by one cell.
+    static constexpr int DragStepMs = 60;
+
+    // The text of a cell; empty for a cell never written and for any address outside the grid.
+    QString Cells(int col, int row) const;
+    // Sets the text of a cell; addresses outside the grid are ignored.
+    void setCells(int col, int row, const QString& text);
+
+    // The current cell, always a play cell; (1, 1) from creation.
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    // The first play row shown: 1, or 2 when row 16 is scrolled fully into view.
+    int TopRow() const { return topRow_; }
+    // The selected range in cells (left = column, top = row), spanning current cell and anchor.
+    QRect Selection() const;
+    // The part of the cell shown, in widget coordinates; an empty rectangle if not shown.
+    QRect cellRect(int col, int row) const;
+    // The cell at a point in widget coordinates, or (-1, -1) when the point hits no cell.
+    QPoint cellAt(QPoint pos) const;
+    // The last play row shown completely.
+    int lastFullRow() const;
+
+signals:
+    // A pick: raised by the mouse and keyboard actions that choose a row; read Row() for it.
+    void OnClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    struct Cursor {
+        int col, row, anchorCol, anchorRow, topRow;
+    };
+
+    static bool isPlayCell(int col, int row);
+    static int index(int col, int row) { return row * ColCount + col; }
+    // The client-area rectangle of a cell, unclipped; empty when the cell's row is scrolled out.
+    QRect clientCellRect(int col, int row) const;
+
+    void paintCell(QPainter& p, int col, int row, const QRect& r) const;
+
+    Cursor cursor() const { return {col_, row_, anchorCol_, anchorRow_, topRow_}; }
+    // Moves current cell and anchor; collapse makes the anchor follow the current cell.
+    void setCursor(const Cursor& c);
+    // Moves the current cell (and the anchor unless stretching) and scrolls it into view.
+    void moveCurrent(int col, int row, bool stretch);
+    // Moves the anchor of the range and scrolls it into view.
+    void moveAnchor(int col, int row);
+    // Play rows and columns that fit completely into the client area.
+    int fullRows() const;
+    int fullCols() const;
+    int maxTopRow() const;
+    // The first shown row that brings the given row fully into view.
+    int topRowShowing(int row) const;
+    void setTopRow(int top);
+    void stopDrag();
+    void dragStep();
+
+    void announceCell(int col, int row);
+    void announceFocus();
+
+    std::array<QString, ColCount * RowCount> cells_;
+    int col_ = 1, row_ = 1;
+    int anchorCol_ = 1, anchorRow_ = 1;
+    int topRow_ = 1;
+
+    // A left press on a play cell is pending; its release raises the pick.
+    bool picking_ = false;
+    QPoint dragPos_;
+    QBasicTimer dragTimer_;
+    // The state before the latest press, for undoing the second press of a double click,
+    // which arrives as a press immediately followed by the double-click event.
+    Cursor beforePress_{1, 1, 1, 1, 1};
+    bool justPressed_ = false;
+};
+
+// Registers the accessibility support of TStringGrid; safe to call more than once. Every
+// TStringGrid calls it on construction.
+void installStringGridAccessibility();
+
+} // namespace quintolo
