@@ -1,5 +1,6 @@
 #include "toolkit/bit_button.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ private slots:
     void accessKey_data();
     void accessKey();
     void onlyTheDefaultButtonTakesEnter();
+    void accessibleName();
     void missingGlyphDrawsNoPicture();
 
 private:
@@ -134,8 +136,12 @@ void BitButtonTest::doubleClickCountsTwice() {
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QSignalSpy clicks(&button, &QAbstractButton::clicked);
-    QTest::mouseDClick(&button, Qt::LeftButton);
+    // Through the window, as the system delivers it: press, release, press (with the
+    // double-click event), release. The widget overload of mouseDClick sends the double-click
+    // event alone, without presses and releases, which no real mouse does.
+    QTest::mouseDClick(button.windowHandle(), Qt::LeftButton, {}, button.rect().center());
     QCOMPARE(clicks.count(), 2);
+    QVERIFY(!button.isDown());
 }
 
 void BitButtonTest::accessKey_data() {
@@ -167,11 +173,14 @@ void BitButtonTest::accessKey() {
     button->setEnabled(enabled);
     button->setVisible(visible);
     window.show();
+    window.activateWindow(); // also where no window manager activates it
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
 
     QSignalSpy clicks(button, &QAbstractButton::clicked);
-    QTest::keyClick(field, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::AltModifier);
+    // An access key presses the button visibly and clicks a moment later.
+    QTest::qWait(250);
     QCOMPARE(clicks.count(), expected);
 }
 
@@ -186,6 +195,7 @@ void BitButtonTest::onlyTheDefaultButtonTakesEnter() {
     ok->setDefault(true);
     QVERIFY(!other->autoDefault());
     dialog.show();
+    dialog.activateWindow(); // also where no window manager activates it
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     other->setFocus();
 
@@ -198,6 +208,15 @@ void BitButtonTest::onlyTheDefaultButtonTakesEnter() {
 
     QTest::keyClick(other, Qt::Key_Space);
     QCOMPARE(otherClicks.count(), 1);
+}
+
+// A screen reader reads the caption without the access-key marker.
+void BitButtonTest::accessibleName() {
+    TBitBtn button("&Würfeln", red_, grey_, TBitBtn::Layout::GlyphTop);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Würfeln"));
+    QCOMPARE(face->role(), QAccessible::PushButton);
 }
 
 void BitButtonTest::missingGlyphDrawsNoPicture() {

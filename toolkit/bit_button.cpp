@@ -69,22 +69,21 @@ void TBitBtn::paintEvent(QPaintEvent*) {
         const int top = area.top() + (area.height() - blockHeight) / 2;
         glyphRect = QRect(area.left() + (area.width() - glyphSize.width()) / 2, top,
                           glyphSize.width(), glyphSize.height());
-        textRect = QRect(area.left(), glyphRect.bottom() + 1 + gap, area.width(),
-                         textSize.height());
+        textRect =
+            QRect(area.left(), glyphRect.bottom() + 1 + gap, area.width(), textSize.height());
     } else {
         const int blockWidth = glyphSize.width() + gap + textSize.width();
         const int left = area.left() + (area.width() - blockWidth) / 2;
         glyphRect = QRect(left, area.top() + (area.height() - glyphSize.height()) / 2,
                           glyphSize.width(), glyphSize.height());
-        textRect = QRect(glyphRect.right() + 1 + gap, area.top(), textSize.width(),
-                         area.height());
+        textRect = QRect(glyphRect.right() + 1 + gap, area.top(), textSize.width(), area.height());
     }
 
     if (hasGlyph) {
         p.drawPixmap(glyphRect, glyph);
     }
-    p.drawItemText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                   text(), QPalette::ButtonText);
+    p.drawItemText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                   QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -1,0 +1,288 @@
+#include "dialogs/about_box.h"
+
+#include "support/modal.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+using namespace quintolo;
+using quintolo::test::ModalScript;
+
+namespace {
+
+// Closes whatever modal widget is still open once the test has waited long enough, so that a
+// fault shows as a failure instead of a hang.
+class ModalGuard {
+public:
+    ModalGuard() {
+        timer_.callOnTimeout([this] {
+            fired_ = true;
+            timer_.setInterval(100);
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        timer_.start(3000);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+int livingBoxes() {
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        count += qobject_cast<TAboutBox*>(w) != nullptr;
+    }
+    return count;
+}
+
+// Runs ZeigeInfo with one answer for its box; fails if the box stays open.
+void showAndAnswer(const std::function<void(TAboutBox*)>& answer) {
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        auto* box = qobject_cast<TAboutBox*>(modal);
+        QVERIFY(box);
+        answer(box);
+    });
+    ModalGuard guard;
+    ZeigeInfo();
+    QVERIFY2(!guard.fired(), "the box did not close");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(livingBoxes(), 0);
+}
+
+// The mean difference of the grey levels of two images of the same size, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        }
+    }
+    return sum / (a.width() * a.height());
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void texts();
+    void commentsFitThreeLines();
+    void doubleBevel();
+    void pictureReducedNotCut();
+    void onlyOkTakesFocus();
+    void closes_data();
+    void closes();
+    void escapeDoesNothing();
+};
+
+void AboutBoxTest::window() {
+    TAboutBox box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(box.minimumSize(), QSize(298, 213));
+    QCOMPARE(box.maximumSize(), QSize(298, 213));
+    const Qt::WindowFlags flags = box.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(box.font().pixelSize(), 11);
+
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.size(), QSize(298, 213));
+    const QPoint screenCentre = box.screen()->availableGeometry().center();
+    const QPoint boxCentre = box.frameGeometry().center();
+    QVERIFY2((screenCentre - boxCentre).manhattanLength() <= 2,
+             qPrintable(QString("%1,%2").arg(boxCentre.x()).arg(boxCentre.y())));
+}
+
+void AboutBoxTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<QSize>("size"); // invalid: sized to its text
+    QTest::newRow("Panel1") << "Panel1"
+                            << "AboutBox" << QPoint(8, 8) << QSize(281, 161);
+    QTest::newRow("ProgramIcon") << "ProgramIcon"
+                                 << "Panel1" << QPoint(8, 8) << QSize(65, 65);
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Panel1" << QPoint(88, 16) << QSize();
+    QTest::newRow("Version") << "Version"
+                             << "Panel1" << QPoint(88, 40) << QSize();
+    QTest::newRow("Copyright") << "Copyright"
+                               << "Panel1" << QPoint(8, 80) << QSize();
+    QTest::newRow("OKButton") << "OKButton"
+                              << "AboutBox" << QPoint(111, 180) << QSize(75, 25);
+}
+
+void AboutBoxTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QPoint, pos);
+    QFETCH(QSize, size);
+    TAboutBox box;
+    auto* control = box.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), pos);
+    if (size.isValid()) {
+        QCOMPARE(control->size(), size);
+    } else {
+        QCOMPARE(control->size(), control->sizeHint());
+        // Whole inside the panel.
+        QVERIFY(box.Panel1->rect().adjusted(2, 2, -2, -2).contains(control->geometry()));
+    }
+}
+
+void AboutBoxTest::texts() {
+    TAboutBox box;
+    QCOMPARE(box.ProductName->text(), QStringLiteral("Quintolo für Windows 9x"));
+    QCOMPARE(box.Version->text(), QStringLiteral("V1.0"));
+    QVERIFY(!box.Copyright->text().isEmpty());
+    QVERIFY(!box.Copyright->text().contains(QLatin1Char('\n')));
+    QCOMPARE(box.Copyright->height(), box.Copyright->fontMetrics().height());
+    QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
+    QVERIFY(box.OKButton->isDefault());
+    // A screen reader reads the texts and the button.
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(box.ProductName), box.ProductName->text());
+    QCOMPARE(name(box.Version), box.Version->text());
+    QCOMPARE(name(box.Copyright), box.Copyright->text());
+    QCOMPARE(name(box.Comments), box.Comments->text());
+    QCOMPARE(name(box.OKButton), QStringLiteral("OK"));
+}
+
+void AboutBoxTest::commentsFitThreeLines() {
+    TAboutBox box;
+    QLabel* comments = box.Comments;
+    QCOMPARE(comments->parentWidget(), box.Panel1);
+    QCOMPARE(comments->pos(), QPoint(8, 104));
+    QCOMPARE(comments->width(), 238);
+    QVERIFY(comments->wordWrap());
+    QVERIFY(!comments->text().isEmpty());
+    // The height follows the text, which takes two or three lines at most.
+    QCOMPARE(comments->height(), comments->heightForWidth(238));
+    const int line = comments->fontMetrics().lineSpacing();
+    QVERIFY(comments->height() > line);
+    QVERIFY(comments->height() <= 3 * line);
+    QVERIFY(comments->geometry().bottom() < box.Panel1->height() - 2);
+}
+
+// Outer bevel lowered (dark above and left, light below and right), inner bevel raised.
+void AboutBoxTest::doubleBevel() {
+    TAboutBox box;
+    const QImage panel = box.Panel1->grab().toImage();
+    const QColor light = box.Panel1->palette().color(QPalette::Light);
+    const QColor dark = box.Panel1->palette().color(QPalette::Dark);
+    const QColor face = box.Panel1->palette().color(QPalette::Window);
+    QVERIFY(light != dark);
+    const int r = panel.width() - 1;
+    const int b = panel.height() - 1;
+    const auto at = [&](int x, int y) { return panel.pixelColor(x, y).rgb(); };
+    QCOMPARE(at(5, 0), dark.rgb());
+    QCOMPARE(at(0, 5), dark.rgb());
+    QCOMPARE(at(5, b), light.rgb());
+    QCOMPARE(at(r, 5), light.rgb());
+    QCOMPARE(at(5, 1), light.rgb());
+    QCOMPARE(at(1, 5), light.rgb());
+    QCOMPARE(at(5, b - 1), dark.rgb());
+    QCOMPARE(at(r - 1, 5), dark.rgb());
+    QCOMPARE(at(r - 5, b - 5), face.rgb());
+    QCOMPARE(face.rgb(), box.palette().color(QPalette::Window).rgb());
+    QCOMPARE(box.Panel1->focusPolicy(), Qt::NoFocus);
+}
+
+void AboutBoxTest::pictureReducedNotCut() {
+    const QImage stored(QStringLiteral(":/images/about_die.png"));
+    QCOMPARE(stored.size(), QSize(78, 78));
+
+    TAboutBox box;
+    QCOMPARE(box.ProgramIcon->size(), QSize(65, 65));
+    QCOMPARE(box.ProgramIcon->pixmap().deviceIndependentSize(), QSizeF(65, 65));
+    const QImage shown = box.ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reduced = stored.scaled(65, 65, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    // Smooth reductions may differ by a few levels here and there.
+    const double toReduced = meanDifference(shown, reduced);
+    QVERIFY2(toReduced < 3, qPrintable(QString::number(toReduced)));
+    // A cut-off or centred picture would show only 65 x 65 pixels of the stored one.
+    for (QPoint corner : {QPoint(0, 0), QPoint(6, 6), QPoint(13, 13)}) {
+        const QImage cut = stored.copy(QRect(corner, QSize(65, 65)));
+        const double toCut = meanDifference(shown, cut.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(toCut > 4 * toReduced + 5,
+                 qPrintable(QString("%1 vs %2").arg(toCut).arg(toReduced)));
+    }
+}
+
+void AboutBoxTest::onlyOkTakesFocus() {
+    {
+        TAboutBox box;
+        for (QWidget* w : box.findChildren<QWidget*>()) {
+            if (w != box.OKButton) {
+                QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+            }
+        }
+    }
+    showAndAnswer([](TAboutBox* shown) {
+        QCOMPARE(QApplication::focusWidget(), shown->OKButton);
+        QTest::keyClick(shown->OKButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), shown->OKButton);
+        QTest::keyClick(shown->OKButton, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), shown->OKButton);
+        QTest::mouseClick(shown->Panel1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), shown->OKButton);
+        shown->OKButton->click();
+    });
+}
+
+void AboutBoxTest::closes_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse on OK") << "mouse";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Space") << "space";
+    QTest::newRow("close box") << "close box";
+}
+
+void AboutBoxTest::closes() {
+    QFETCH(QString, how);
+    showAndAnswer([&](TAboutBox* box) {
+        if (how == "mouse") {
+            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+        } else if (how == "enter") {
+            QTest::keyClick(box->OKButton, Qt::Key_Return);
+        } else if (how == "space") {
+            QTest::keyClick(box->OKButton, Qt::Key_Space);
+        } else {
+            box->windowHandle()->close();
+        }
+        QVERIFY(!box->isVisible());
+    });
+}
+
+void AboutBoxTest::escapeDoesNothing() {
+    showAndAnswer([](TAboutBox* box) {
+        QTest::keyClick(box->OKButton, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(box->isVisible());
+        box->OKButton->click();
+    });
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "tst_about_box.moc"

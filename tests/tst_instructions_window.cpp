@@ -1,0 +1,324 @@
+#include "dialogs/instructions_window.h"
+
+#include "dialogs/instructions_text.h"
+#include "support/modal.h"
+#include "toolkit/bit_button.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWindow>
+#include <QtTest>
+
+using namespace quintolo;
+using quintolo::test::ModalScript;
+
+namespace {
+
+// The instructions as they must read, line by line; several lines end in a blank.
+const QStringList kExpectedLines = {
+    QStringLiteral("Zu Beginn des Spieles müssen Sie die Anzahl der Spieler (max. 4) und "),
+    QStringLiteral("deren Namen eingeben."),
+    QStringLiteral(""),
+    QStringLiteral("Jeder Spieler hat zwei mal die Möglichkeit, seinen Wurf zu verbessern. "),
+    QStringLiteral("Dazu klickt er die Würfel, die noch einmal gewürfelt werden sollen, an. "),
+    QStringLiteral("Durch \"Neu würfeln\" werden die ausgewählten Würfel noch einmal "),
+    QStringLiteral("gewürfelt."),
+    QStringLiteral("Um einen Wurf zu werten, klickt der Spieler in die entsprechende Zeile "),
+    QStringLiteral("der "),
+    QStringLiteral("Tabelle."),
+    QStringLiteral("Gelingt es einem Spieler, ein zweites (drittes...) mal einen Quintolo zu "),
+    QStringLiteral("erwürfeln, dann muß er den Wurf als Quintolo werten lassen und dafür eine "),
+    QStringLiteral("andere Zeile streichen. Für jeden weiteren Quintolo gibt es 100 "),
+    QStringLiteral("Sonderpunkte."),
+    QStringLiteral("Wenn die Summe der Zeilen 1-6 mehr als 63 Punkte ergibt, gibt es 35 "),
+    QStringLiteral("Sonderpunkte."),
+};
+
+// Closes whatever modal widget is still open once the test has waited long enough, so that a
+// fault shows as a failure instead of a hang.
+class ModalGuard {
+public:
+    ModalGuard() {
+        timer_.callOnTimeout([this] {
+            fired_ = true;
+            timer_.setInterval(100);
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        timer_.start(3000);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+TfrmAnleitung* asWindow(QWidget* modal) {
+    return qobject_cast<TfrmAnleitung*>(modal);
+}
+
+int livingWindows() {
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        count += qobject_cast<TfrmAnleitung*>(w) != nullptr;
+    }
+    return count;
+}
+
+// Runs ZeigeAnleitung with one answer for its window; fails if the window stays open.
+void showAndAnswer(const std::function<void(TfrmAnleitung*)>& answer) {
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        TfrmAnleitung* window = asWindow(modal);
+        QVERIFY(window);
+        answer(window);
+    });
+    ModalGuard guard;
+    ZeigeAnleitung();
+    QVERIFY2(!guard.fired(), "the window did not close");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(livingWindows(), 0);
+}
+
+} // namespace
+
+class InstructionsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void memoSettings();
+    void text_data();
+    void text();
+    void wrapsAtBlanksOnly();
+    void openingState();
+    void editsAreNotKept();
+    void enterInMemoBreaksLineTabEnterCloses();
+    void okButtonCloses_data();
+    void okButtonCloses();
+    void escapeDoesNothing();
+    void resizingMovesNothing_data();
+    void resizingMovesNothing();
+};
+
+void InstructionsWindowTest::window() {
+    TfrmAnleitung window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quintolo - Spielanleitung"));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(window.font().pixelSize(), 11);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(536, 348)); // outer 544 x 375 less the classic frame
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(200, 108));
+    // Resizable: it can be made smaller and larger than its controls.
+    QVERIFY(window.minimumWidth() < 536 && window.minimumHeight() < 348);
+    QVERIFY(window.maximumWidth() > 1000 && window.maximumHeight() > 1000);
+}
+
+void InstructionsWindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Memo1") << "Memo1" << QRect(0, 0, 536, 305);
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(231, 314, 75, 25);
+}
+
+void InstructionsWindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    TfrmAnleitung window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* control = window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()), rect);
+}
+
+void InstructionsWindowTest::memoSettings() {
+    TfrmAnleitung window;
+    QPlainTextEdit* memo = window.Memo1;
+    QCOMPARE(memo->font().pixelSize(), 16);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!memo->isReadOnly());
+    QVERIFY(memo->tabChangesFocus());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(memo);
+    QVERIFY(face);
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    QCOMPARE(face->text(QAccessible::Value), InstructionsText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.BitBtn1)->text(QAccessible::Name),
+             QStringLiteral("OK"));
+
+    QCOMPARE(window.BitBtn1->text(), QStringLiteral("OK"));
+    QVERIFY(window.BitBtn1->isDefault());
+    QCOMPARE(window.BitBtn1->layout(), TBitBtn::Layout::GlyphLeft);
+}
+
+void InstructionsWindowTest::text_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("expected");
+    for (int i = 0; i < kExpectedLines.size(); ++i) {
+        QTest::addRow("line %d", i + 1) << i << kExpectedLines[i];
+    }
+}
+
+void InstructionsWindowTest::text() {
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+    QCOMPARE(InstructionsText().split(QLatin1Char('\n')).size(), 16);
+    QCOMPARE(InstructionsText().split(QLatin1Char('\n')).at(line), expected);
+
+    TfrmAnleitung window;
+    const QStringList shown = window.Memo1->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 16);
+    QCOMPARE(shown.at(line), expected);
+}
+
+// Every screen line that the wrap ends early ends in a blank: no word is split.
+void InstructionsWindowTest::wrapsAtBlanksOnly() {
+    TfrmAnleitung window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int wrapped = 0;
+    for (QTextBlock block = window.Memo1->document()->begin(); block.isValid();
+         block = block.next()) {
+        QTextLayout* layout = block.layout();
+        QVERIFY(layout);
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QChar last = block.text().at(line.textStart() + line.textLength() - 1);
+            QVERIFY2(last == QLatin1Char(' '), qPrintable(block.text()));
+            ++wrapped;
+        }
+    }
+    QVERIFY(wrapped > 0); // some lines are longer than the field
+    QCOMPARE(window.Memo1->horizontalScrollBar()->maximum(), 0);
+}
+
+void InstructionsWindowTest::openingState() {
+    showAndAnswer([](TfrmAnleitung* window) {
+        QCOMPARE(QApplication::focusWidget(), window->Memo1);
+        const QTextCursor cursor = window->Memo1->textCursor();
+        QCOMPARE(cursor.position(), 0);
+        QVERIFY(!cursor.hasSelection());
+        QCOMPARE(window->Memo1->verticalScrollBar()->value(), 0);
+        window->BitBtn1->click();
+    });
+}
+
+void InstructionsWindowTest::editsAreNotKept() {
+    showAndAnswer([](TfrmAnleitung* window) {
+        QTest::keyClicks(window->Memo1, "Hallo");
+        QTest::keyClick(window->Memo1, Qt::Key_Delete);
+        QVERIFY(window->Memo1->toPlainText().startsWith("Hallou Beginn"));
+        QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+    });
+    showAndAnswer([](TfrmAnleitung* window) {
+        QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')), kExpectedLines);
+        window->close();
+    });
+}
+
+void InstructionsWindowTest::enterInMemoBreaksLineTabEnterCloses() {
+    showAndAnswer([](TfrmAnleitung* window) {
+        QTest::keyClick(window->Memo1, Qt::Key_Return);
+        QTest::keyClick(window->Memo1, Qt::Key_Enter);
+        QVERIFY(window->isVisible());
+        const QStringList lines = window->Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines.mid(2), kExpectedLines);
+
+        QTest::keyClick(window->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->BitBtn1);
+        QVERIFY(!window->Memo1->toPlainText().contains(QLatin1Char('\t')));
+        QTest::keyClick(window->BitBtn1, Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    });
+}
+
+void InstructionsWindowTest::okButtonCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("space") << "space";
+    QTest::newRow("close box") << "close box";
+}
+
+void InstructionsWindowTest::okButtonCloses() {
+    QFETCH(QString, how);
+    showAndAnswer([&](TfrmAnleitung* window) {
+        if (how == "mouse") {
+            QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+        } else if (how == "space") {
+            window->BitBtn1->setFocus();
+            QTest::keyClick(window->BitBtn1, Qt::Key_Space);
+        } else {
+            window->windowHandle()->close();
+        }
+        QVERIFY(!window->isVisible());
+    });
+}
+
+void InstructionsWindowTest::escapeDoesNothing() {
+    showAndAnswer([](TfrmAnleitung* window) {
+        QTest::keyClick(window->Memo1, Qt::Key_Escape);
+        window->BitBtn1->setFocus();
+        QTest::keyClick(window->BitBtn1, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')), kExpectedLines);
+        window->BitBtn1->click();
+    });
+}
+
+void InstructionsWindowTest::resizingMovesNothing_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("narrow") << QSize(300, 200) << true;
+    QTest::newRow("only lower") << QSize(536, 250) << true;
+    QTest::newRow("enlarged") << QSize(900, 700) << false;
+}
+
+// The controls keep their places and sizes; a window smaller than them scrolls instead.
+void InstructionsWindowTest::resizingMovesNothing() {
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolls);
+    TfrmAnleitung window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    QApplication::processEvents();
+
+    QCOMPARE(window.Memo1->size(), QSize(536, 305));
+    QCOMPARE(window.BitBtn1->size(), QSize(75, 25));
+    QCOMPARE(window.Memo1->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(window.BitBtn1->mapTo(window.Memo1->parentWidget(), QPoint(0, 0)), QPoint(231, 314));
+    QScrollArea* area = window.scrollArea();
+    const bool anyBar =
+        area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+    QCOMPARE(anyBar, scrolls);
+    if (scrolls) {
+        // The scroll range reaches every part of the controls' page.
+        const QSize view = area->viewport()->size();
+        QCOMPARE(area->horizontalScrollBar()->maximum(), qMax(0, 536 - view.width()));
+        QCOMPARE(area->verticalScrollBar()->maximum(), qMax(0, 348 - view.height()));
+    }
+}
+
+QTEST_MAIN(InstructionsWindowTest)
+#include "tst_instructions_window.moc"

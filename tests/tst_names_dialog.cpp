@@ -1,0 +1,410 @@
+#include "dialogs/names_dialog.h"
+
+#include "support/modal.h"
+#include "toolkit/bit_button.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+
+using namespace quintolo;
+using quintolo::test::ModalScript;
+
+using Names = std::array<std::string, 8>;
+Q_DECLARE_METATYPE(Names)
+
+namespace {
+
+const QString kError = QStringLiteral("Sie müssen mindestens 1 Spieler eingeben!");
+
+TfrmNamen* asNames(QWidget* modal) {
+    return qobject_cast<TfrmNamen*>(modal);
+}
+
+void fill(TfrmNamen* dialog, const QStringList& texts) {
+    for (int n = 1; n <= 8; ++n) {
+        dialog->edit(n)->setText(n <= texts.size() ? texts[n - 1] : QString());
+    }
+}
+
+QStringList texts(const TfrmNamen* dialog) {
+    QStringList result;
+    for (int n = 1; n <= 8; ++n) {
+        result << dialog->edit(n)->text();
+    }
+    return result;
+}
+
+Names utf8(const QStringList& list) {
+    Names names;
+    for (int n = 0; n < 8; ++n) {
+        names[n] = n < list.size() ? list[n].toStdString() : std::string();
+    }
+    return names;
+}
+
+// Closes whatever modal widget is still open once the test has waited long enough, so that a
+// fault shows as a failure instead of a hang.
+class ModalGuard {
+public:
+    ModalGuard() {
+        timer_.callOnTimeout([this] {
+            fired_ = true;
+            timer_.setInterval(100);
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        timer_.start(3000);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+// What a screen reader reads as the widget's name.
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+int livingDialogs() {
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        count += qobject_cast<TfrmNamen*>(w) != nullptr;
+    }
+    return count;
+}
+
+// The ways of pressing OK: each must run the same check.
+enum class Press { MouseOnOK, EnterInEdit1, EnterInEdit5, EnterInEdit8, EnterOnOK, SpaceOnOK };
+
+void press(TfrmNamen* dialog, Press how) {
+    switch (how) {
+    case Press::MouseOnOK:
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        break;
+    case Press::EnterInEdit1:
+    case Press::EnterInEdit5:
+    case Press::EnterInEdit8: {
+        const int n = how == Press::EnterInEdit1 ? 1 : how == Press::EnterInEdit5 ? 5 : 8;
+        dialog->edit(n)->setFocus();
+        QTest::keyClick(dialog->edit(n), Qt::Key_Return);
+        break;
+    }
+    case Press::EnterOnOK:
+        dialog->btnOK->setFocus();
+        QTest::keyClick(dialog->btnOK, Qt::Key_Enter);
+        break;
+    case Press::SpaceOnOK:
+        dialog->btnOK->setFocus();
+        QTest::keyClick(dialog->btnOK, Qt::Key_Space);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Press)
+
+class NamesDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void labelsAndAccessibleNames();
+    void focusAndTabOrder();
+    void okCheck_data();
+    void okCheck();
+    void refusedOkKeepsEverythingAndLetsTheUserGoOn();
+    void escapeDoesNothing();
+    void closeBoxHandsBackUnchecked_data();
+    void closeBoxHandsBackUnchecked();
+    void longNames();
+    void releasedAfterUse();
+};
+
+void NamesDialogTest::window() {
+    TfrmNamen dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Namen der Spieler eingeben"));
+    QCOMPARE(dialog.minimumSize(), QSize(187, 308));
+    QCOMPARE(dialog.maximumSize(), QSize(187, 308));
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(dialog.font().pixelSize(), 11);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(187, 308));
+    QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(200, 108));
+}
+
+void NamesDialogTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    for (int n = 1; n <= 8; ++n) {
+        const int top = 8 + 32 * (n - 1);
+        QTest::addRow("Label%d", n) << QString("Label%1").arg(n) << QRect(8, top, 35, 13);
+        QTest::addRow("Edit%d", n) << QString("Edit%1").arg(n) << QRect(56, top, 121, 21);
+    }
+    QTest::newRow("btnOK") << "btnOK" << QRect(56, 272, 75, 25);
+}
+
+// Labels are 35 wide in the classic font; a wider fallback font may widen them, but never so
+// far that they reach the fields.
+void NamesDialogTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    TfrmNamen dialog;
+    auto* control = dialog.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &dialog);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->pos(), rect.topLeft());
+        QCOMPARE(label->height(), rect.height());
+        QVERIFY(label->width() >= rect.width());
+        QVERIFY(label->geometry().right() < 56);
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width());
+    } else {
+        QCOMPARE(control->geometry(), rect);
+    }
+}
+
+void NamesDialogTest::labelsAndAccessibleNames() {
+    TfrmNamen dialog;
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(dialog.label(n)->text(), QStringLiteral("Spieler "));
+        QCOMPARE(dialog.label(n)->buddy(), dialog.edit(n));
+        QCOMPARE(accessibleName(dialog.edit(n)), QString("Spieler %1").arg(n));
+        QVERIFY(dialog.edit(n)->text().isEmpty());
+    }
+    QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));
+    QCOMPARE(accessibleName(dialog.btnOK), QStringLiteral("OK"));
+    QCOMPARE(accessibleName(&dialog), QStringLiteral("Namen der Spieler eingeben"));
+    QVERIFY(dialog.btnOK->isDefault());
+    QCOMPARE(dialog.btnOK->layout(), TBitBtn::Layout::GlyphLeft);
+}
+
+void NamesDialogTest::focusAndTabOrder() {
+    TfrmNamen dialog;
+    dialog.show();
+    dialog.activateWindow(); // also where no window manager activates it
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.Edit1);
+
+    QList<QWidget*> chain;
+    for (int n = 2; n <= 8; ++n) {
+        chain << dialog.edit(n);
+    }
+    chain << dialog.btnOK << dialog.Edit1;
+    for (QWidget* expected : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog.btnOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog.Edit8);
+}
+
+void NamesDialogTest::okCheck_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<Press>("how");
+    QTest::addColumn<bool>("refused");
+
+    const QStringList none;
+    const QStringList othersOnly{"", "Berta", "Carl", "", "", "", "", "Hans"};
+    QTest::newRow("all empty, mouse") << none << Press::MouseOnOK << true;
+    QTest::newRow("all empty, Enter in Edit1") << none << Press::EnterInEdit1 << true;
+    QTest::newRow("only others, Enter in Edit5") << othersOnly << Press::EnterInEdit5 << true;
+    QTest::newRow("only others, Enter on OK") << othersOnly << Press::EnterOnOK << true;
+    QTest::newRow("only others, Space on OK") << othersOnly << Press::SpaceOnOK << true;
+    QTest::newRow("a blank passes") << QStringList{" "} << Press::MouseOnOK << false;
+    QTest::newRow("one name, Enter in Edit5")
+        << QStringList{"Anna"} << Press::EnterInEdit5 << false;
+    QTest::newRow("gap, Enter in Edit8")
+        << QStringList{"Anna", "", "Carl"} << Press::EnterInEdit8 << false;
+    QTest::newRow("all eight, untrimmed")
+        << QStringList{" Anna ", "Berta", "Carl", "Dora", "Emil", "Franz", "Gustav", "Jürgen"}
+        << Press::SpaceOnOK << false;
+}
+
+// Drives the real modal dialog of FrageNamen: a refused OK shows the error box and leaves the
+// dialog open (the test then leaves by the close box); an accepted OK closes it at once.
+void NamesDialogTest::okCheck() {
+    QFETCH(QStringList, typed);
+    QFETCH(Press, how);
+    QFETCH(bool, refused);
+
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        TfrmNamen* dialog = asNames(modal);
+        QVERIFY(dialog);
+        fill(dialog, typed);
+        press(dialog, how);
+    });
+    if (refused) {
+        script
+            .then([&](QWidget* box) {
+                QCOMPARE(box->windowTitle(), QStringLiteral("Fehler"));
+                QCOMPARE(quintolo::test::messageText(box), kError);
+                quintolo::test::clickButton(box, "OK");
+            })
+            .then([&](QWidget* modal) {
+                TfrmNamen* dialog = asNames(modal);
+                QVERIFY(dialog);
+                QVERIFY(dialog->isVisible());
+                modal->close();
+            });
+    }
+    // Anything unscripted (an error box where none belongs) is closed at once.
+    script.otherwise([](QWidget* modal) { modal->close(); });
+    ModalGuard guard;
+
+    const Names names = FrageNamen();
+    QVERIFY2(!guard.fired(), "a modal widget was left open");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seenTitles().size(), refused ? 3 : 1);
+    QCOMPARE(names, utf8(typed));
+}
+
+void NamesDialogTest::refusedOkKeepsEverythingAndLetsTheUserGoOn() {
+    const QStringList othersOnly{"", "Berta", "", "Dora"};
+    TfrmNamen dialog;
+    dialog.show();
+    dialog.activateWindow(); // also where no window manager activates it
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    fill(&dialog, othersOnly);
+    dialog.Edit4->setFocus();
+    dialog.Edit4->setCursorPosition(2);
+
+    ModalScript boxes;
+    boxes.then([](QWidget* box) { quintolo::test::clickButton(box, "OK"); });
+    QTest::keyClick(dialog.Edit4, Qt::Key_Return);
+    QCOMPARE(boxes.pending(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(texts(&dialog), (QStringList{"", "Berta", "", "Dora", "", "", "", ""}));
+
+    // Now a name in the first field, and Enter closes the dialog.
+    dialog.Edit1->setFocus();
+    QTest::keyClicks(dialog.Edit1, "Anna");
+    QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void NamesDialogTest::escapeDoesNothing() {
+    ModalScript script;
+    script.then([](QWidget* modal) {
+        TfrmNamen* dialog = asNames(modal);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->Edit1, "Anna");
+        QTest::keyClick(dialog->Edit1, Qt::Key_Escape);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->btnOK->setFocus();
+        QTest::keyClick(dialog->btnOK, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Edit1->text(), QStringLiteral("Anna"));
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    ModalGuard guard;
+    const Names names = FrageNamen();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seenTitles(), QStringList{"Namen der Spieler eingeben"});
+    QCOMPARE(names[0], std::string("Anna"));
+}
+
+void NamesDialogTest::closeBoxHandsBackUnchecked_data() {
+    QTest::addColumn<bool>("throughWindow");
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("close(), first empty") << false << QStringList{"", "Berta", "", "Dora"};
+    QTest::newRow("window close, first empty") << true << QStringList{"", "", "", "", "Emil"};
+    QTest::newRow("window close, all empty") << true << QStringList{};
+    QTest::newRow("close(), first filled") << false << QStringList{"Anna", "Berta"};
+}
+
+// The close box runs no check: no error box, and the texts come back as they stand.
+void NamesDialogTest::closeBoxHandsBackUnchecked() {
+    QFETCH(bool, throughWindow);
+    QFETCH(QStringList, typed);
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        TfrmNamen* dialog = asNames(modal);
+        QVERIFY(dialog);
+        fill(dialog, typed);
+        if (throughWindow) {
+            dialog->windowHandle()->close(); // as the window manager's close box does
+        } else {
+            dialog->close();
+        }
+    });
+    ModalGuard guard;
+    const Names names = FrageNamen();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seenTitles(), QStringList{"Namen der Spieler eingeben"});
+    QCOMPARE(names, utf8(typed));
+}
+
+// Names are text of any length: no limit of the field, no slowdown, handed back whole.
+void NamesDialogTest::longNames() {
+    const QString huge(40000, QChar(u'ß'));
+    const QString tenThousand = QString(9999, QLatin1Char('x'));
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        TfrmNamen* dialog = asNames(modal);
+        QVERIFY(dialog);
+        dialog->Edit1->setText(huge);
+        dialog->Edit2->setFocus();
+        dialog->Edit2->setText(tenThousand);
+        QTest::keyClick(dialog->Edit2, Qt::Key_End);
+        QTest::keyClicks(dialog->Edit2, "y");
+        QTest::keyClick(dialog->Edit2, Qt::Key_Return);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ModalGuard guard;
+    const Names names = FrageNamen();
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(names[0], huge.toStdString());
+    QCOMPARE(names[0].size(), std::size_t(80000)); // two UTF-8 bytes each
+    QCOMPARE(names[1], (tenThousand + "y").toStdString());
+}
+
+void NamesDialogTest::releasedAfterUse() {
+    QWidget owner;
+    QCOMPARE(livingDialogs(), 0);
+    for (bool byCloseBox : {false, true}) {
+        ModalScript script;
+        script.then([&](QWidget* modal) {
+            QCOMPARE(livingDialogs(), 1);
+            QCOMPARE(modal->parentWidget(), &owner);
+            asNames(modal)->Edit1->setText("Anna");
+            if (byCloseBox) {
+                modal->close();
+            } else {
+                QTest::mouseClick(asNames(modal)->btnOK, Qt::LeftButton);
+            }
+        });
+        ModalGuard guard;
+        const Names names = FrageNamen(&owner);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(names[0], std::string("Anna"));
+        QCOMPARE(livingDialogs(), 0);
+        QVERIFY(owner.findChildren<TfrmNamen*>().isEmpty());
+    }
+}
+
+QTEST_MAIN(NamesDialogTest)
+#include "tst_names_dialog.moc"
