@@ -22,7 +22,9 @@ install: build
 	cmake --install $(BUILD)
 
 package: build
+	@tools/install-deps dpkg-dev
 	cd $(BUILD) && cpack -G DEB
 
 bench: build
+	@tools/install-deps xvfb xdotool libx11-dev libxdamage-dev python3
 	bench/run $(BUILD)
