@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CTEST    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
 
-.PHONY: deps build test run install package bench
+.PHONY: deps build test test-sanitize run install package bench
 
 deps:
 	@tools/install-deps
@@ -14,6 +14,12 @@ build: deps
 
 test: build
 	$(CTEST)
+
+# The same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+test-sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINTOLO_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	$(subst $(BUILD),build-sanitize,$(CTEST))
 
 run: build
 	$(BUILD)/ui/quintolo

@@ -6,8 +6,10 @@ namespace quintolo {
 
 QFont appFont(int pixelSize) {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    // Liberation Sans keeps the classic font's widths closest, so labels fit their cells.
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("DejaVu Sans Condensed"),
+                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

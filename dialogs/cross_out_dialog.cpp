@@ -1,0 +1,118 @@
+#include "dialogs/cross_out_dialog.h"
+
+#include "toolkit/app_font.h"
+#include "toolkit/bit_button.h"
+#include "toolkit/digit_field.h"
+#include "toolkit/window_frame.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+
+#include <memory>
+
+namespace quintolo {
+
+namespace {
+
+// The label's rectangle is made for "MS Sans Serif"; a wider fallback family is narrowed
+// until the caption fits, so that it is not cut off.
+void FitCaption(QLabel* label) {
+    QFont font = label->font();
+    for (int stretch = 100; stretch >= 75; stretch -= 5) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) {
+            break;
+        }
+    }
+    label->setFont(font);
+}
+
+} // namespace
+
+TfrmStreichen::TfrmStreichen(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmStreichen"));
+    setWindowTitle(QStringLiteral("Spalte streichen"));
+    setFont(appFont());
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    ScrollBox->setWidgetResizable(false);
+    Client = new QWidget;
+    Client->setObjectName(QStringLiteral("Client"));
+    Client->setFixedSize(ClientSize);
+    ScrollBox->setWidget(Client);
+
+    Label1 = new QLabel(QStringLiteral("Welchen Spalte Streichen?"), Client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(8, 8, 130, 13);
+    FitCaption(Label1);
+
+    meSpalte = new TDigitField(Client);
+    meSpalte->setObjectName(QStringLiteral("meSpalte"));
+    meSpalte->setGeometry(144, 8, 33, 21);
+
+    BitBtn1 = new TBitBtn(QStringLiteral("OK"), QStringLiteral(":/images/check.png"),
+                          QStringLiteral(":/images/check_disabled.png"), TBitBtn::Layout::GlyphLeft,
+                          Client);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(56, 48, 75, 25);
+    BitBtn1->setDefault(true);
+    // A click takes the focus through eventFilter, after the field check.
+    BitBtn1->setFocusPolicy(Qt::TabFocus);
+    BitBtn1->installEventFilter(this);
+    connect(BitBtn1, &QAbstractButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(meSpalte, BitBtn1);
+    meSpalte->setFocus();
+
+    resize(clientSizeForOuter(QSize(196, 116)));
+    placeAt(this, QPoint(200, 108));
+}
+
+void TfrmStreichen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        event->accept(); // there is no cancel button
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmStreichen::resizeEvent(QResizeEvent* event) {
+    ScrollBox->setGeometry(rect());
+    QDialog::resizeEvent(event);
+}
+
+bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == BitBtn1 &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (focusWidget() == meSpalte && !meSpalte->ValidateEdit()) {
+            return true; // the button is not pressed, so the click has no effect
+        }
+        BitBtn1->setFocus(Qt::MouseFocusReason);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::string FrageSpalte(QWidget* parent) {
+    auto dialog = std::make_unique<TfrmStreichen>(parent);
+    const QPointer<TfrmStreichen> alive = dialog.get();
+    dialog->exec();
+    if (!alive) {
+        // Destroyed with its parent while it was shown: nothing left to read or release.
+        (void)dialog.release();
+        return std::string(2, ' ');
+    }
+    return dialog->meSpalte->Text().toUtf8().toStdString();
+}
+
+} // namespace quintolo

@@ -1,0 +1,43 @@
+#pragma once
+// The dialog that asks which row to cross out after a further five of a kind: a label, the
+// two-position digit field and an OK button. Escape never closes it.
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QScrollArea;
+
+namespace quintolo {
+
+class TBitBtn;
+class TDigitField;
+
+class TfrmStreichen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmStreichen(QWidget* parent = nullptr);
+
+    // The controls lie on a client area of fixed size that scrolls when the window is
+    // made smaller than it.
+    QScrollArea* ScrollBox;
+    QWidget* Client;
+    QLabel* Label1;
+    TDigitField* meSpalte;
+    TBitBtn* BitBtn1;
+
+    static constexpr QSize ClientSize{188, 89};
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // A click on BitBtn1 takes the focus from meSpalte only when the field check passes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A new dialog for every question: shown modally, its entry read, released in every case.
+// Returns meSpalte's two-character text as UTF-8, whichever way the dialog was closed.
+std::string FrageSpalte(QWidget* parent = nullptr);
+
+} // namespace quintolo
