@@ -154,7 +154,8 @@ void AboutBoxTest::texts() {
     QCOMPARE(box.Version->text(), QStringLiteral("V1.0"));
     QVERIFY(!box.Copyright->text().isEmpty());
     QVERIFY(!box.Copyright->text().contains(QLatin1Char('\n')));
-    QCOMPARE(box.Copyright->height(), box.Copyright->fontMetrics().height());
+    // One line: a glyph from a fallback font may add a pixel, never a second line.
+    QVERIFY(box.Copyright->height() < 2 * box.Copyright->fontMetrics().height());
     QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
     QVERIFY(box.OKButton->isDefault());
     // A screen reader reads the texts and the button.
