@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,10 +40,12 @@ ModalScript::Answer TypeNames(QStringList names) {
 // "&Ja" where the box offers it, otherwise "OK".
 void YesOrOk(QWidget* modal) {
     clickButton(modal, findButton(modal, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
-                                                                 : QStringLiteral("OK"));
+                                                                : QStringLiteral("OK"));
 }
 
-QString Cell(TfrmQuintolo& w, int col, int row) { return w.StringGrid1->Cells(col, row); }
+QString Cell(TfrmQuintolo& w, int col, int row) {
+    return w.StringGrid1->Cells(col, row);
+}
 
 void ClickCell(TfrmQuintolo& w, int col, int row) {
     QTest::mouseClick(w.StringGrid1, Qt::LeftButton, Qt::NoModifier,
@@ -73,6 +76,7 @@ private slots:
     void f1OpensTheInstructions();
     void newGameMidRollRebuildsTheDice();
     void maximisingKeepsTheStatusBarAtTheBottom();
+    void hundredNewGamesLeaveNothingBehind();
 
 private:
     std::unique_ptr<TfrmQuintolo> Start(ModalScript& script, QStringList names);
@@ -119,8 +123,8 @@ void MainWindowTest::geometry_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("rect");
     for (int i = 1; i <= 5; ++i) {
-        QTest::addRow("die %d", i) << QStringLiteral("die%1").arg(i)
-                                   << QRect(8 + (i - 1) * 104, 8, 66, 66);
+        QTest::addRow("die %d", i)
+            << QStringLiteral("die%1").arg(i) << QRect(8 + (i - 1) * 104, 8, 66, 66);
     }
     QTest::newRow("roll button") << "btnWuerfeln" << QRect(228, 88, 49, 49);
     QTest::newRow("next button") << "btnNaechster" << QRect(228, 88, 49, 49);
@@ -414,6 +418,31 @@ void MainWindowTest::maximisingKeepsTheStatusBarAtTheBottom() {
     w->showNormal();
     QTRY_COMPARE(w->clientArea()->size(), QSize(526, 491));
     QCOMPARE(w->Statuszeile->geometry(), QRect(0, 472, 526, 19));
+}
+
+void MainWindowTest::hundredNewGamesLeaveNothingBehind() {
+    ModalScript script;
+    auto w = Start(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    for (int game = 0; game < 100; ++game) {
+        // Every other game starts while the dice of the last one still roll.
+        if (game % 2 == 0) {
+            QVERIFY(WaitForRest(*w));
+        }
+        script.then(TypeNames({QStringLiteral("Anna"), QStringLiteral("Bert")}));
+        w->mnuNeu->trigger();
+        QCOMPARE(script.pending(), 0);
+    }
+    QVERIFY(WaitForRest(*w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // One row of dice and no dialog are left; the sanitizer build checks the heap as well.
+    QCOMPARE(w->clientArea()->findChildren<TRxDice*>().size(), 5);
+    int dialogs = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        dialogs += qobject_cast<QDialog*>(top) != nullptr;
+    }
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(w->Spiel.Spielerzahl, 2);
 }
 
 QTEST_MAIN(MainWindowTest)
