@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CTEST    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
 
-.PHONY: deps build test test-sanitize run install package bench
+.PHONY: deps build test test-sanitize run install package bench screenshot
 
 deps:
 	@tools/install-deps
@@ -34,3 +34,8 @@ package: build
 bench: build
 	@tools/install-deps xvfb xdotool libx11-dev libxdamage-dev python3
 	bench/run $(BUILD)
+
+# The README's picture of a game in progress.
+screenshot: build
+	@tools/install-deps xvfb xdotool imagemagick
+	tools/screenshot $(BUILD)/ui/quintolo docs/screenshot.png
