@@ -22,7 +22,9 @@ TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent)
     layoutPanels();
 }
 
-QString TStatusBar::panelText(int panel) const { return panels_.value(panel)->text(); }
+QString TStatusBar::panelText(int panel) const {
+    return panels_.value(panel)->text();
+}
 
 void TStatusBar::setPanelText(int panel, const QString& text) {
     if (QLabel* label = panels_.value(panel)) {
@@ -31,7 +33,9 @@ void TStatusBar::setPanelText(int panel, const QString& text) {
     }
 }
 
-QLabel* TStatusBar::panel(int panel) const { return panels_.value(panel); }
+QLabel* TStatusBar::panel(int panel) const {
+    return panels_.value(panel);
+}
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

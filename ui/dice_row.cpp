@@ -10,7 +10,9 @@ constexpr int Links = 8;
 constexpr int Abstand = 104;
 constexpr quint32 Rolldauer = 1000;
 
-QColor Rot() { return QColor(255, 0, 0); }
+QColor Rot() {
+    return QColor(255, 0, 0);
+}
 
 } // namespace
 

@@ -100,7 +100,8 @@ void TfrmQuintolo::createMenus() {
     mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
 
     connect(mnuNeu, &QAction::triggered, this, [this] { guard([this] { FormCreate(); }); });
-    connect(mnuBeenden, &QAction::triggered, this, [this] { guard([this] { mnuBeendenClick(); }); });
+    connect(mnuBeenden, &QAction::triggered, this,
+            [this] { guard([this] { mnuBeendenClick(); }); });
     connect(mnuSpielanleitung, &QAction::triggered, this,
             [this] { guard([this] { mnuSpielanleitungClick(); }); });
     connect(mnuInfo, &QAction::triggered, this, [this] { guard([this] { mnuInfoClick(); }); });
@@ -148,15 +149,25 @@ TBitBtn* TfrmQuintolo::Knopf(quintolo::Knopf K) const {
     return K == quintolo::Knopf::Wuerfeln ? btnWuerfeln : btnNaechster;
 }
 
-void TfrmQuintolo::guard(const std::function<void()>& handler) { guarded(handler, this); }
+void TfrmQuintolo::guard(const std::function<void()>& handler) {
+    guarded(handler, this);
+}
 
-void TfrmQuintolo::mnuInfoClick() { ZeigeInfo(); }
+void TfrmQuintolo::mnuInfoClick() {
+    ZeigeInfo();
+}
 
-void TfrmQuintolo::mnuBeendenClick() { close(); }
+void TfrmQuintolo::mnuBeendenClick() {
+    close();
+}
 
-void TfrmQuintolo::mnuSpielanleitungClick() { ZeigeAnleitung(); }
+void TfrmQuintolo::mnuSpielanleitungClick() {
+    ZeigeAnleitung();
+}
 
-void TfrmQuintolo::mnuNeuClick() { quintolo::mnuNeuClick(Spiel, screen_); }
+void TfrmQuintolo::mnuNeuClick() {
+    quintolo::mnuNeuClick(Spiel, screen_);
+}
 
 void TfrmQuintolo::FormCreate() {
     Wuerfelreihe->Bauen();
@@ -166,13 +177,21 @@ void TfrmQuintolo::FormCreate() {
     mnuNeuClick();
 }
 
-void TfrmQuintolo::Wuerfeln() { Wuerfelreihe->Wuerfeln(); }
+void TfrmQuintolo::Wuerfeln() {
+    Wuerfelreihe->Wuerfeln();
+}
 
-void TfrmQuintolo::btnWuerfelnClick() { quintolo::btnWuerfelnClick(Spiel, screen_); }
+void TfrmQuintolo::btnWuerfelnClick() {
+    quintolo::btnWuerfelnClick(Spiel, screen_);
+}
 
-void TfrmQuintolo::StringGrid1Click() { quintolo::StringGrid1Click(Spiel, screen_); }
+void TfrmQuintolo::StringGrid1Click() {
+    quintolo::StringGrid1Click(Spiel, screen_);
+}
 
-void TfrmQuintolo::btnNaechsterClick() { quintolo::btnNaechsterClick(Spiel, screen_); }
+void TfrmQuintolo::btnNaechsterClick() {
+    quintolo::btnNaechsterClick(Spiel, screen_);
+}
 
 void TfrmQuintolo::FormCloseQuery(bool& CanClose) {
     CanClose = MessageDlg(QStringLiteral("Wollen Sie das Spiel wirklich beenden?"),

@@ -15,11 +15,17 @@ std::string FensterOberflaeche::Zelle(int Spalte, int Zeile) const {
     return Fenster_.StringGrid1->Cells(Spalte, Zeile).toStdString();
 }
 
-int FensterOberflaeche::AktuelleZeile() const { return Fenster_.StringGrid1->Row(); }
+int FensterOberflaeche::AktuelleZeile() const {
+    return Fenster_.StringGrid1->Row();
+}
 
-std::array<std::string, 8> FensterOberflaeche::FrageNamen() { return quintolo::FrageNamen(); }
+std::array<std::string, 8> FensterOberflaeche::FrageNamen() {
+    return quintolo::FrageNamen();
+}
 
-std::string FensterOberflaeche::FrageSpalte() { return quintolo::FrageSpalte(); }
+std::string FensterOberflaeche::FrageSpalte() {
+    return quintolo::FrageSpalte();
+}
 
 void FensterOberflaeche::ZeigeInformation(const std::string& Text) {
     MessageDlg(QString::fromStdString(Text), TMsgDlgType::mtInformation, mbOK);
@@ -42,10 +48,16 @@ void FensterOberflaeche::SetzeStatus(int Feld, const std::string& Text) {
     Fenster_.Statuszeile->setPanelText(Feld, QString::fromStdString(Text));
 }
 
-void FensterOberflaeche::Wuerfeln() { Fenster_.Wuerfeln(); }
+void FensterOberflaeche::Wuerfeln() {
+    Fenster_.Wuerfeln();
+}
 
-void FensterOberflaeche::MarkiereAlle() { Fenster_.Wuerfelreihe->MarkiereAlle(); }
+void FensterOberflaeche::MarkiereAlle() {
+    Fenster_.Wuerfelreihe->MarkiereAlle();
+}
 
-bool FensterOberflaeche::WuerfelRollen() const { return Fenster_.Wuerfelreihe->Rollt(); }
+bool FensterOberflaeche::WuerfelRollen() const {
+    return Fenster_.Wuerfelreihe->Rollt();
+}
 
 } // namespace quintolo

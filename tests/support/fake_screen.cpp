@@ -5,7 +5,9 @@
 namespace quintolo::test {
 namespace {
 
-const char* Name(Knopf K) { return K == Knopf::Wuerfeln ? "Wuerfeln" : "Naechster"; }
+const char* Name(Knopf K) {
+    return K == Knopf::Wuerfeln ? "Wuerfeln" : "Naechster";
+}
 
 template <typename T> T Naechste(std::deque<T>& skript, const char* frage) {
     if (skript.empty()) {
@@ -47,9 +49,13 @@ void FakeScreen::SetzeZelle(int Spalte, int Zeile, const std::string& Text) {
     zellen[{Spalte, Zeile}] = Text;
 }
 
-std::string FakeScreen::Zelle(int Spalte, int Zeile) const { return zelle(Spalte, Zeile); }
+std::string FakeScreen::Zelle(int Spalte, int Zeile) const {
+    return zelle(Spalte, Zeile);
+}
 
-int FakeScreen::AktuelleZeile() const { return aktuelleZeile; }
+int FakeScreen::AktuelleZeile() const {
+    return aktuelleZeile;
+}
 
 std::array<std::string, 8> FakeScreen::FrageNamen() {
     log.push_back("Namen");
@@ -95,7 +101,9 @@ void FakeScreen::MarkiereAlle() {
     ++markiereAlleAufrufe;
 }
 
-bool FakeScreen::WuerfelRollen() const { return rollt; }
+bool FakeScreen::WuerfelRollen() const {
+    return rollt;
+}
 
 std::array<std::string, 8> Namen(std::initializer_list<std::string> gegeben) {
     std::array<std::string, 8> namen;

@@ -14,7 +14,9 @@ ModalScript::ModalScript() {
     timer_.start();
 }
 
-ModalScript::~ModalScript() { timer_.stop(); }
+ModalScript::~ModalScript() {
+    timer_.stop();
+}
 
 ModalScript& ModalScript::then(Answer answer) {
     answers_.push_back(std::move(answer));
