@@ -12,30 +12,10 @@
 #include <QtTest>
 
 using namespace quintolo;
+using quintolo::test::ModalGuard;
 using quintolo::test::ModalScript;
 
 namespace {
-
-// Closes whatever modal widget is still open once the test has waited long enough, so that a
-// fault shows as a failure instead of a hang.
-class ModalGuard {
-public:
-    ModalGuard() {
-        timer_.callOnTimeout([this] {
-            fired_ = true;
-            timer_.setInterval(100);
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();
-            }
-        });
-        timer_.start(3000);
-    }
-    bool fired() const { return fired_; }
-
-private:
-    QTimer timer_;
-    bool fired_ = false;
-};
 
 int livingBoxes() {
     int count = 0;

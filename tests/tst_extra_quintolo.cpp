@@ -1,6 +1,7 @@
 // A further five of a kind played through the real window, its dialogs answered by keys.
 
 #include "dialogs/cross_out_dialog.h"
+#include "support/fast_clock.h"
 #include "support/modal.h"
 #include "toolkit/digit_field.h"
 #include "ui/main_window.h"
@@ -14,11 +15,6 @@ using namespace quintolo;
 using namespace quintolo::test;
 
 namespace {
-
-TRxDice::Clock FastClock() {
-    auto now = std::make_shared<quint32>(0);
-    return [now] { return *now += 1000; };
-}
 
 void TypeName(QWidget* dialog) {
     dialog->activateWindow();

@@ -1,5 +1,6 @@
 // The main window driven as a player drives it: real clicks and keys on the real widgets.
 
+#include "support/fast_clock.h"
 #include "support/modal.h"
 #include "ui/main_window.h"
 
@@ -17,12 +18,6 @@ using namespace quintolo;
 using namespace quintolo::test;
 
 namespace {
-
-// A clock that jumps a second at every reading, so that a roll ends after two steps.
-TRxDice::Clock FastClock() {
-    auto now = std::make_shared<quint32>(0);
-    return [now] { return *now += 1000; };
-}
 
 // Types the names into the dialog's fields, top to bottom, and presses OK.
 ModalScript::Answer TypeNames(QStringList names) {

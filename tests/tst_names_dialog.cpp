@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace quintolo;
+using quintolo::test::ModalGuard;
 using quintolo::test::ModalScript;
 
 using Names = std::array<std::string, 8>;
@@ -47,27 +48,6 @@ Names utf8(const QStringList& list) {
     }
     return names;
 }
-
-// Closes whatever modal widget is still open once the test has waited long enough, so that a
-// fault shows as a failure instead of a hang.
-class ModalGuard {
-public:
-    ModalGuard() {
-        timer_.callOnTimeout([this] {
-            fired_ = true;
-            timer_.setInterval(100);
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();
-            }
-        });
-        timer_.start(3000);
-    }
-    bool fired() const { return fired_; }
-
-private:
-    QTimer timer_;
-    bool fired_ = false;
-};
 
 // What a screen reader reads as the widget's name.
 QString accessibleName(QWidget* widget) {

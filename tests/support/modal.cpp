@@ -49,6 +49,17 @@ void ModalScript::poll() {
     });
 }
 
+ModalGuard::ModalGuard() {
+    timer_.callOnTimeout([this] {
+        fired_ = true;
+        timer_.setInterval(100);
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    timer_.start(3000);
+}
+
 QAbstractButton* findButton(QWidget* modal, const QString& text) {
     for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
         if (b->text().remove('&') == QString(text).remove('&')) {

@@ -39,6 +39,18 @@ private:
     QTimer timer_;
 };
 
+// Closes whatever modal widget is still open once the test has waited long enough, so that a
+// fault shows as a failure instead of a hang.
+class ModalGuard {
+public:
+    ModalGuard();
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
 // The button of a modal widget whose text (without '&') is the given one.
 QAbstractButton* findButton(QWidget* modal, const QString& text);
 // The label text of a message box, or of the first QLabel with text.
