@@ -72,10 +72,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(QRect(QPoint(8, 8), kIconSize));
-    // The stored picture is larger than its frame: shown whole, reduced to fit.
-    const QPixmap picture(QStringLiteral(":/images/about_die.png"));
+    // The stored picture is larger than its frame: shown whole, reduced to fit; on a screen
+    // with more device pixels than pixels, from the one drawn at double size.
+    const qreal ratio = devicePixelRatio();
+    const QPixmap picture(ratio > 1 ? QStringLiteral(":/images/about_die@2x.png")
+                                    : QStringLiteral(":/images/about_die.png"));
     if (!picture.isNull()) {
-        const qreal ratio = picture.devicePixelRatio();
         QPixmap reduced =
             picture.scaled(kIconSize * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         reduced.setDevicePixelRatio(ratio);

@@ -163,7 +163,7 @@ void TRxDice::updateDescription() {
 
 void TRxDice::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, diceFaceSquare(value_, color_));
+    painter.drawPixmap(0, 0, diceFaceSquare(value_, color_, devicePixelRatioF()));
 }
 
 void TRxDice::timerEvent(QTimerEvent* event) {
