@@ -58,6 +58,8 @@ TfrmStreichen::TfrmStreichen(QWidget* parent)
     meSpalte = new TDigitField(Client);
     meSpalte->setObjectName(QStringLiteral("meSpalte"));
     meSpalte->setGeometry(144, 8, 33, 21);
+    // Assistive technology names the field after the question beside it.
+    Label1->setBuddy(meSpalte);
 
     BitBtn1 = new TBitBtn(QStringLiteral("OK"), QStringLiteral(":/images/check.png"),
                           QStringLiteral(":/images/check_disabled.png"), TBitBtn::Layout::GlyphLeft,

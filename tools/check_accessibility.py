@@ -1,0 +1,1058 @@
+"""What a screen reader reads of the game, checked on a real accessibility bus.
+
+    tools/check-accessibility PATH-TO-QUINTOLO
+
+Starts a private X server (Xvfb), a private session bus (dbus-daemon), the accessibility bus
+(at-spi-bus-launcher) and its registry (at-spi2-registryd), then the game with Qt's AT-SPI
+bridge switched on. xdotool types and clicks like a person; pyatspi reads what assistive
+technology would read: names, descriptions, roles, states, texts, the table of the score grid,
+and the change events. Prints one line per check, PASS or FAIL, and exits 1 when a check
+fails, 2 when the set-up itself fails and 77 when a program it needs is not installed. Every
+wait has a time limit, and every process started here is ended by its process id when the run
+is over.
+"""
+
+import ctypes
+import os
+import re
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+OVERALL_LIMIT_S = 150  # the whole run, set-up and clean-up included
+WINDOW_WAIT_S = 15  # a window or a dialog to appear
+CHANGE_WAIT_S = 5  # a text, a state or a description to change
+ROLL_WAIT_S = 10  # the dice to come to rest
+
+NAMES_TITLE = "Namen der Spieler eingeben"
+ROW_LABELS = ["Einer", "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser", "3er-Pasch",
+              "4er-Pasch", "Full House", "kl. Straße", "gr. Straße", "Quintolo", "Chance",
+              "S. 1-6", "Bonus", "Summe"]
+ROW_CHANCE, ROW_QUINTOLO, ROW_LARGE_STRAIGHT = 12, 11, 10  # table rows (label row 1 is 0)
+ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL = 13, 14, 15
+INSTRUCTIONS_START = "Zu Beginn des Spieles müssen Sie die Anzahl der Spieler (max. 4) und "
+
+LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
+                   "/usr/lib/at-spi2-core/at-spi-bus-launcher",
+                   "/usr/lib/x86_64-linux-gnu/at-spi-bus-launcher"]
+REGISTRY_PLACES = ["/usr/libexec/at-spi2-registryd",
+                   "/usr/lib/at-spi2-core/at-spi2-registryd",
+                   "/usr/lib/x86_64-linux-gnu/at-spi2-registryd"]
+
+
+class SetupError(Exception):
+    pass
+
+
+class MissingProgram(SetupError):
+    pass
+
+
+class OutOfTime(BaseException):  # not caught where bus errors are
+    pass
+
+
+class Stopped(BaseException):  # SIGTERM or SIGINT from outside
+    pass
+
+
+def log(message):
+    print(message, file=sys.stderr, flush=True)
+
+
+# ------------------------------------------------------------------ results
+
+
+class Results:
+    def __init__(self):
+        self.failed = 0
+        self.count = 0
+
+    def check(self, name, ok, detail=""):
+        self.count += 1
+        if ok:
+            print(f"PASS  {name}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL  {name}" + (f": {detail}" if detail else ""), flush=True)
+        return ok
+
+
+# ------------------------------------------------------------------ processes
+
+
+class Processes:
+    """The processes of this run. Programs that they leave behind become our children
+    (we are a child subreaper), so that they are ended by their ids too."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.started = []  # (name, Popen), in the order of starting
+        try:
+            libc = ctypes.CDLL(None, use_errno=True)
+            libc.prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+        except OSError:
+            pass
+
+    def start(self, name, argv, env, **kwargs):
+        logfile = open(os.path.join(self.workdir, f"{name}.log"), "wb")
+        proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=logfile,
+                                stderr=subprocess.STDOUT, **kwargs)
+        logfile.close()
+        self.started.append((name, proc))
+        return proc
+
+    def log_of(self, name):
+        try:
+            with open(os.path.join(self.workdir, f"{name}.log"), "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+    @staticmethod
+    def _children():
+        me = os.getpid()
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat", "rb") as f:
+                    stat = f.read().decode("ascii", "replace")
+            except OSError:
+                continue
+            fields = stat[stat.rfind(")") + 2:].split()
+            if len(fields) > 1 and int(fields[1]) == me:
+                pids.append(int(entry))
+        return pids
+
+    @staticmethod
+    def _reap():
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid == 0:
+                return
+
+    def _end(self, pids, grace):
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + grace
+        while time.monotonic() < deadline:
+            for _, proc in self.started:
+                proc.poll()
+            self._reap()
+            if not any(os.path.exists(f"/proc/{pid}") and pid in self._children()
+                       for pid in pids):
+                return
+            time.sleep(0.05)
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        for _, proc in self.started:
+            try:
+                proc.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
+        self._reap()
+
+    def stop_all(self):
+        # The game first, the servers after it, last started first.
+        for _, proc in reversed(self.started):
+            if proc.poll() is None:
+                self._end([proc.pid], 3)
+        for _ in range(5):
+            left = self._children()
+            if not left:
+                break
+            self._end(left, 2)
+
+
+# ------------------------------------------------------------------ the private desktop
+
+
+def find_program(places, what):
+    for place in places:
+        if os.access(place, os.X_OK):
+            return place
+    raise MissingProgram(f"{what} not found (package at-spi2-core)")
+
+
+def read_line_from(fd, timeout, what):
+    deadline = time.monotonic() + timeout
+    data = b""
+    while b"\n" not in data:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise SetupError(f"{what} did not answer within {timeout} s")
+        ready, _, _ = select.select([fd], [], [], left)
+        if not ready:
+            continue
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            break
+        data += chunk
+    line = data.split(b"\n", 1)[0].decode().strip()
+    if not line:
+        raise SetupError(f"{what} gave no answer")
+    return line
+
+
+def base_environment(runtime_dir):
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "QML_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND", "GTK_"))
+           and k not in ("DISPLAY", "XAUTHORITY", "NO_AT_BRIDGE", "SESSION_MANAGER")}
+    env["XDG_RUNTIME_DIR"] = runtime_dir
+    env["LANG"] = env.get("LANG") or "C.UTF-8"
+    return env
+
+
+def start_x_server(procs, env):
+    read_fd, write_fd = os.pipe()
+    procs.start("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                         "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                env, pass_fds=(write_fd,))
+    os.close(write_fd)
+    try:
+        number = read_line_from(read_fd, WINDOW_WAIT_S, "Xvfb")
+    finally:
+        os.close(read_fd)
+    return f":{number}"
+
+
+def start_session_bus(procs, env):
+    read_fd, write_fd = os.pipe()
+    procs.start("session-bus", ["dbus-daemon", "--session", "--nofork",
+                                f"--print-address={write_fd}"],
+                env, pass_fds=(write_fd,))
+    os.close(write_fd)
+    try:
+        return read_line_from(read_fd, WINDOW_WAIT_S, "dbus-daemon")
+    finally:
+        os.close(read_fd)
+
+
+def dbus_call(address, dest, path, interface, method, args, message_bus=True):
+    from gi.repository import Gio
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    if message_bus:
+        flags |= Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    conn = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+    try:
+        reply = conn.call_sync(dest, path, interface, method, args, None,
+                               Gio.DBusCallFlags.NONE, 2000, None)
+        return reply.unpack()
+    finally:
+        conn.close_sync(None)
+
+
+def name_has_owner(address, name):
+    from gi.repository import GLib
+    try:
+        return dbus_call(address, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                         "org.freedesktop.DBus", "NameHasOwner",
+                         GLib.Variant("(s)", (name,)))[0]
+    except Exception:
+        return False
+
+
+def wait_plain(predicate, timeout, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    return None
+
+
+def start_accessibility_bus(procs, env, session_address):
+    launcher = find_program(LAUNCHER_PLACES, "at-spi-bus-launcher")
+    registry = find_program(REGISTRY_PLACES, "at-spi2-registryd")
+    procs.start("a11y-bus", [launcher, "--launch-immediately"], env)
+    if not wait_plain(lambda: name_has_owner(session_address, "org.a11y.Bus"), WINDOW_WAIT_S):
+        raise SetupError("at-spi-bus-launcher did not take org.a11y.Bus:\n" +
+                         procs.log_of("a11y-bus"))
+
+    def a11y_address():
+        try:
+            return dbus_call(session_address, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                             "GetAddress", None)[0]
+        except Exception:
+            return None
+
+    address = wait_plain(a11y_address, WINDOW_WAIT_S)
+    if not address:
+        raise SetupError("the accessibility bus gave no address")
+    env = dict(env, AT_SPI_BUS_ADDRESS=address)
+    procs.start("a11y-registry", [registry], env)
+    if not wait_plain(lambda: name_has_owner(address, "org.a11y.atspi.Registry"),
+                      WINDOW_WAIT_S):
+        raise SetupError("at-spi2-registryd did not come up:\n" + procs.log_of("a11y-registry"))
+    return address
+
+
+# ------------------------------------------------------------------ reading the bus
+
+
+class Bus:
+    """pyatspi over the private accessibility bus. Reads go to the application every time
+    (no main loop runs, so libatspi keeps no cache); events are collected while waiting."""
+
+    def __init__(self, game_pid):
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.game_pid = game_pid
+        self.events = []
+        for kind in ("object:property-change:accessible-description",
+                     "object:property-change:accessible-name"):
+            pyatspi.Registry.registerEventListener(self._on_event, kind)
+
+    def _on_event(self, event):
+        try:
+            source = event.source
+            self.events.append((time.monotonic(), event.type, source.name,
+                                source.getRoleName()))
+        except Exception:
+            pass
+
+    def pump(self, seconds=0.0):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def wait(self, predicate, timeout, interval=0.05):
+        """The first true value of predicate within timeout, else None. Errors of the bus
+        (an object that has just gone) count as not yet."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump()
+            try:
+                value = predicate()
+            except Exception:
+                value = None
+            if value:
+                return value
+            if time.monotonic() >= deadline:
+                return None
+            time.sleep(interval)
+
+    def app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            try:
+                if a is not None and a.get_process_id() == self.game_pid:
+                    return a
+            except Exception:
+                continue
+        return None
+
+    def top_windows(self):
+        app = self.app()
+        if app is None:
+            return []
+        windows = []
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and showing(w):
+                windows.append(w)
+        return windows
+
+    def window(self, title, roles=None, prefix=False):
+        for w in self.top_windows():
+            name = w.name or ""
+            if (name.startswith(title) if prefix else name == title) and \
+                    (roles is None or w.getRoleName() in roles):
+                return w
+        return None
+
+
+def showing(acc):
+    from pyatspi import STATE_SHOWING
+    return acc.getState().contains(STATE_SHOWING)
+
+
+def enabled(acc):
+    from pyatspi import STATE_ENABLED
+    return acc.getState().contains(STATE_ENABLED)
+
+
+def children(acc):
+    out = []
+    for i in range(acc.childCount):
+        c = acc.getChildAtIndex(i)
+        if c is not None:
+            out.append(c)
+    return out
+
+
+def descendants(acc, depth=8):
+    """Every object below acc, the cells of tables left out (they are read as a table)."""
+    out = []
+    for c in children(acc):
+        out.append(c)
+        if depth > 0 and c.getRoleName() != "table":
+            out.extend(descendants(c, depth - 1))
+    return out
+
+
+def find_all(acc, role=None, name=None, name_re=None):
+    found = []
+    for d in descendants(acc):
+        if role is not None and d.getRoleName() != role:
+            continue
+        if name is not None and d.name != name:
+            continue
+        if name_re is not None and not re.fullmatch(name_re, d.name or ""):
+            continue
+        found.append(d)
+    return found
+
+
+def find_one(acc, role=None, name=None):
+    found = find_all(acc, role, name)
+    return found[0] if found else None
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def extents(acc):
+    from pyatspi import DESKTOP_COORDS
+    e = acc.queryComponent().getExtents(DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+class Person:
+    """Mouse and keyboard, through xdotool on the private X server."""
+
+    # Two clicks closer than this would make a double click (Qt's interval is 400 ms).
+    CLICK_SPACING_S = 0.6
+
+    def __init__(self, env):
+        self.env = env
+        self.last_click = 0.0
+
+    def _run(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=10,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def click(self, acc):
+        x, y, w, h = extents(acc)
+        if w <= 0 or h <= 0:
+            raise RuntimeError(f"{acc.getRoleName()} '{acc.name}' has no area to click")
+        wait = self.last_click + self.CLICK_SPACING_S - time.monotonic()
+        if wait > 0:
+            time.sleep(wait)
+        # No --sync: it waits for ever when the pointer is already there.
+        self._run("mousemove", str(x + w // 2), str(y + h // 2))
+        self._run("click", "1")
+        self.last_click = time.monotonic()
+
+    def type(self, text):
+        self._run("type", "--delay", "40", text)
+
+    def key(self, *keys):
+        self._run("key", "--delay", "40", *keys)
+
+
+# ------------------------------------------------------------------ the checks
+
+
+class Session:
+    def __init__(self, bus, person, results, game):
+        self.bus = bus
+        self.person = person
+        self.r = results
+        self.game = game
+        self.main = None
+
+    # -------------------------------------------------------- helpers
+
+    def wait_window(self, title, roles=None, prefix=False, timeout=WINDOW_WAIT_S):
+        return self.bus.wait(lambda: self.bus.window(title, roles, prefix), timeout)
+
+    def wait_gone(self, title, timeout=WINDOW_WAIT_S):
+        return self.bus.wait(lambda: self.bus.window(title) is None, timeout)
+
+    def wait_alert(self, timeout=WINDOW_WAIT_S):
+        """The message box shown: a window in the role alert, or a dialog that is none of
+        the game's own windows."""
+        known = (NAMES_TITLE, "Quintolo", "Info", "Quintolo - Spielanleitung",
+                 "Spalte streichen")
+
+        def box():
+            for w in self.bus.top_windows():
+                if w.getRoleName() == "alert" or (w.getRoleName() == "dialog" and
+                                                  w.name not in known):
+                    return w
+            return None
+
+        return self.bus.wait(box, timeout)
+
+    def read_box(self, box):
+        """Caption, the texts of its labels and the names of its buttons."""
+        texts = [l.name for l in find_all(box, role="label") if l.name]
+        buttons = [b.name for b in find_all(box, role="push button") if showing(b)]
+        return box.name, texts, buttons
+
+    def check_box(self, what, box, caption, text, buttons):
+        if not self.r.check(f"{what}: the message box is on the bus", box is not None,
+                            "no alert appeared"):
+            return False
+        got = self.read_box(box)
+        self.r.check(f"{what}: caption '{caption}', text '{text}', buttons {buttons}",
+                     got[0] == caption and text in got[1] and got[2] == buttons,
+                     f"read caption {got[0]!r}, texts {got[1]!r}, buttons {got[2]!r}")
+        self.r.check(f"{what}: the box is in the role alert",
+                     box.getRoleName() == "alert", f"role {box.getRoleName()!r}")
+        return True
+
+    def answer_box(self, box, button_name):
+        button = next((b for b in find_all(box, role="push button", name=button_name)
+                       if showing(b)), None)
+        if button is None:
+            raise RuntimeError(f"no button {button_name!r} in the box")
+        self.person.click(button)
+        return self.bus.wait(lambda: not any(w.name == box.name and
+                                             w.getRoleName() == box.getRoleName()
+                                             for w in self.bus.top_windows()),
+                             CHANGE_WAIT_S)
+
+    def dice(self):
+        buttons = find_all(self.main, role="push button", name_re=r"Würfel \d")
+        return sorted(buttons, key=lambda b: b.name)
+
+    def faces(self):
+        return [d.description for d in self.dice()]
+
+    def dice_at_rest(self, timeout=ROLL_WAIT_S, quiet=0.5):
+        """The five descriptions once none has changed for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            self.bus.pump()
+            try:
+                now = self.faces()
+            except Exception:
+                now = None
+            if now != last:
+                last, since = now, time.monotonic()
+            elif now is not None and time.monotonic() - since >= quiet:
+                return now
+            time.sleep(0.03)
+        return None
+
+    def table(self):
+        grid = find_one(self.main, role="table")
+        return grid, grid.queryTable()
+
+    def cell(self, row, col):
+        _, t = self.table()
+        return t.getAccessibleAt(row, col)
+
+    def panel_texts(self):
+        bar = [l for l in find_all(self.main, role="label")
+               if (l.description or "").startswith("Statusfeld")]
+        bar.sort(key=lambda l: extents(l)[0])
+        return [l.name for l in bar]
+
+    def button(self, name):
+        return find_one(self.main, role="push button", name=name)
+
+    def events_since(self, t0, kind, source_name):
+        return [e for e in self.bus.events if e[0] >= t0 and e[1] == kind and e[2] == source_name]
+
+    def menu_item(self, menu, item):
+        bar = find_one(self.main, role="menu bar")
+        top = next(m for m in children(bar) if m.name == menu)
+        self.person.click(top)
+        entry = self.bus.wait(lambda: next((i for i in descendants(top)
+                                            if i.name == item and showing(i)
+                                            and extents(i)[2] > 0), None), CHANGE_WAIT_S)
+        if entry is None:
+            raise RuntimeError(f"menu item {menu} > {item} did not show")
+        self.person.click(entry)
+
+    # -------------------------------------------------------- names dialog
+
+    def names_dialog(self, what="names dialog"):
+        dlg = self.wait_window(NAMES_TITLE)
+        if not self.r.check(f"{what}: on the bus as a dialog named '{NAMES_TITLE}'",
+                            dlg is not None and dlg.getRoleName() == "dialog", "no such window"):
+            return None
+        fields = [c for c in children(dlg) if c.getRoleName() == "text"]
+        names = [f.name for f in fields]
+        want = [f"Spieler {i}" for i in range(1, 9)]
+        self.r.check(f"{what}: eight text fields named 'Spieler 1'..'Spieler 8'",
+                     names == want, f"read {names!r}")
+        labels = [c.name for c in children(dlg) if c.getRoleName() == "label"]
+        self.r.check(f"{what}: eight labels read 'Spieler '", labels == ["Spieler "] * 8,
+                     f"read {labels!r}")
+        self.r.check(f"{what}: every field editable and empty at first",
+                     all(text_of(f) == "" and f.queryEditableText() is not None
+                         for f in fields), f"texts {[text_of(f) for f in fields]!r}")
+        ok = find_one(dlg, role="push button", name="OK")
+        self.r.check(f"{what}: button 'OK' with a press action",
+                     ok is not None and ok.queryAction().nActions > 0, "no such button")
+        return dlg, fields, ok
+
+    def enter_names(self, what, dlg, fields, ok, names):
+        for field, name in zip(fields, names):
+            self.person.click(field)
+            self.person.type(name)
+        read = self.bus.wait(lambda: [text_of(f) for f in fields[:len(names)]] == names and
+                             [text_of(f) for f in fields], CHANGE_WAIT_S)
+        self.r.check(f"{what}: typed names read back {names}", read is not None,
+                     f"read {[text_of(f) for f in fields]!r}")
+        self.person.click(ok)
+
+    def start(self):
+        got = self.names_dialog()
+        if got is None:
+            return False
+        dlg, fields, ok = got
+        # OK with the first field empty: the error box.
+        self.person.click(ok)
+        box = self.wait_alert()
+        if self.check_box("names dialog, no name", box, "Fehler",
+                          "Sie müssen mindestens 1 Spieler eingeben!", ["OK"]):
+            self.r.check("names dialog, no name: OK closes the box, the dialog stays",
+                         self.answer_box(box, "OK") and self.bus.window(NAMES_TITLE) is not None)
+        self.enter_names("names dialog", dlg, fields, ok, ["Anna", "Bert"])
+        self.main = self.wait_window("Quintolo", roles=("frame",), prefix=True)
+        self.r.check("main window: on the bus as a frame named 'Quintolo'",
+                     self.main is not None and self.bus.window(NAMES_TITLE) is None,
+                     "no main window after OK")
+        return self.main is not None
+
+    # -------------------------------------------------------- main window
+
+    def window_parts(self):
+        bar = find_one(self.main, role="menu bar")
+        menus = [m.name for m in children(bar)] if bar else []
+        self.r.check("menu bar: menus 'Spiel' and 'Hilfe'", menus == ["Spiel", "Hilfe"],
+                     f"read {menus!r}")
+        items = {}
+        for m in children(bar) if bar else []:
+            items[m.name] = [i.name for i in descendants(m) if i.getRoleName() == "menu item"]
+        want = {"Spiel": ["Neu", "Beenden"], "Hilfe": ["Spielanleitung", "Info"]}
+        self.r.check("menu bar: items 'Neu', 'Beenden' / 'Spielanleitung', 'Info'",
+                     items == want, f"read {items!r}")
+
+        roll, nxt = self.button("Würfeln"), self.button("nächster")
+        self.r.check("button 'Würfeln': a push button, showing and enabled",
+                     roll is not None and showing(roll) and enabled(roll),
+                     "missing" if roll is None else f"states {roll.getState().getStates()}")
+        self.r.check("button 'nächster': a push button, not showing at the start",
+                     nxt is not None and not showing(nxt),
+                     "missing" if nxt is None else "showing")
+        for b in (roll, nxt):
+            if b is not None:
+                self.r.check(f"button '{b.name}': press action",
+                             b.queryAction().nActions > 0 and
+                             b.queryAction().getName(0) == "Press",
+                             "no press action")
+
+        panels = self.panel_texts()
+        self.r.check("status bar: panels read 'Runde 1', 'Spieler: Anna', 'Versuch 1'",
+                     panels == ["Runde 1", "Spieler: Anna", "Versuch 1"], f"read {panels!r}")
+
+    # -------------------------------------------------------- dice
+
+    def dice_checks(self):
+        dice = self.dice()
+        names = [d.name for d in dice]
+        self.r.check("dice: five push buttons named 'Würfel 1'..'Würfel 5'",
+                     names == [f"Würfel {i}" for i in range(1, 6)] and
+                     all(d.getRoleName() == "push button" for d in dice), f"read {names!r}")
+        xs = [extents(d)[0] for d in dice]
+        self.r.check("dice: 'Würfel 1'..'Würfel 5' stand from left to right",
+                     xs == sorted(xs) and len(set(xs)) == 5, f"left edges {xs}")
+        self.r.check("dice: a press action each",
+                     all(d.queryAction().nActions > 0 for d in dice), "no action")
+        rest = self.dice_at_rest()
+        if not self.r.check("dice: at rest after the first roll, descriptions are faces 1-6",
+                            rest is not None and all(re.fullmatch(r"[1-6]", f) for f in rest),
+                            f"read {rest!r}"):
+            return None
+
+        # Marking a die turns it red: " rot" is added, and the change is announced.
+        t0 = time.monotonic()
+        self.person.click(dice[0])
+        red = self.bus.wait(lambda: dice[0].description == f"{rest[0]} rot", CHANGE_WAIT_S)
+        self.r.check("die 1 clicked: description becomes face + ' rot'", red,
+                     f"read {dice[0].description!r}, before {rest[0]!r}")
+        self.bus.pump(0.2)
+        self.r.check("die 1 clicked: a description-changed event",
+                     self.events_since(t0, "object:property-change:accessible-description",
+                                       "Würfel 1"), "no event")
+        self.person.click(dice[2])
+        self.bus.wait(lambda: dice[2].description.endswith(" rot"), CHANGE_WAIT_S)
+        self.person.click(dice[2])
+        back = self.bus.wait(lambda: dice[2].description == rest[2], CHANGE_WAIT_S)
+        self.r.check("die 3 clicked twice: ' rot' comes and goes again", back,
+                     f"read {dice[2].description!r}, before {rest[2]!r}")
+        others = [d.description for d in dice[1:]]
+        self.r.check("die 1 clicked: the other dice keep their descriptions",
+                     others == rest[1:], f"read {others!r}, before {rest[1:]!r}")
+
+        # Rolling the marked die: its description follows the faces and loses " rot".
+        roll = self.button("Würfeln")
+        t0 = time.monotonic()
+        seen = set()
+        self.person.click(roll)
+        deadline = time.monotonic() + ROLL_WAIT_S
+        while time.monotonic() < deadline and len(seen) < 3:
+            self.bus.pump()
+            try:
+                seen.add(dice[0].description)
+            except Exception:
+                pass
+            time.sleep(0.02)
+        after = self.dice_at_rest()
+        self.r.check("die 1 rolled: the description follows the rolling face",
+                     len(seen) >= 3, f"read only {sorted(seen)!r} during the roll")
+        changes = self.events_since(t0, "object:property-change:accessible-description",
+                                    "Würfel 1")
+        self.r.check("die 1 rolled: description-changed events during the roll",
+                     len(changes) >= 2, f"{len(changes)} events")
+        self.r.check("die 1 rolled: at rest, a face 1-6 without ' rot'",
+                     after is not None and re.fullmatch(r"[1-6]", after[0]),
+                     f"read {after!r}")
+        self.r.check("die 1 rolled: the unmarked dice 2-5 kept their faces",
+                     after is not None and after[1:] == rest[1:],
+                     f"read {after!r}, before {rest!r}")
+        panels = self.panel_texts()
+        self.r.check("status bar: 'Versuch 2' after the second roll",
+                     panels[2:] == ["Versuch 2"], f"read {panels!r}")
+        return after
+
+    # -------------------------------------------------------- score grid
+
+    def grid_checks(self):
+        grid, t = self.table()
+        self.r.check("grid: on the bus as a table", grid is not None and t is not None)
+        self.r.check("grid: 16 rows x 8 columns of play cells",
+                     (t.nRows, t.nColumns) == (16, 8), f"read {t.nRows} x {t.nColumns}")
+        heads = []
+        roles = set()
+        for c in range(t.nColumns):
+            h = t.getColumnHeader(c)
+            heads.append(h.name if h else None)
+            roles.add(h.getRoleName() if h else None)
+        want = ["Anna", "Bert"] + [""] * 6
+        self.r.check("grid: column headers read the names 'Anna', 'Bert' and six empty",
+                     heads == want, f"read {heads!r}")
+        self.r.check("grid: column headers in the role table column header",
+                     roles == {"table column header"}, f"roles {roles!r}")
+        rows = []
+        roles = set()
+        for r in range(t.nRows):
+            h = t.getRowHeader(r)
+            rows.append(h.name if h else None)
+            roles.add(h.getRoleName() if h else None)
+        self.r.check("grid: row headers read 'Einer'..'Summe'", rows == ROW_LABELS,
+                     f"read {rows!r}")
+        self.r.check("grid: row headers in the role table row header",
+                     roles == {"table row header"}, f"roles {roles!r}")
+        descr = ([t.getColumnDescription(c) for c in range(t.nColumns)],
+                 [t.getRowDescription(r) for r in range(t.nRows)])
+        self.r.check("grid: column and row descriptions match the headers",
+                     descr == (want, ROW_LABELS), f"read {descr!r}")
+        bad = []
+        for r in range(t.nRows):
+            for c in range(t.nColumns):
+                cell = t.getAccessibleAt(r, c)
+                index = t.getIndexAt(r, c)
+                if cell is None or cell.getRoleName() != "table cell" or cell.name != "" or \
+                        (t.getRowAtIndex(index), t.getColumnAtIndex(index)) != (r, c) or \
+                        grid.getChildAtIndex(index).name != cell.name:
+                    bad.append((r, c))
+        self.r.check("grid: all 128 cells readable, empty, in the role table cell, "
+                     "with matching row/column indexes", not bad, f"wrong at {bad[:8]}")
+        return grid, t
+
+    def pick(self, row, col=0):
+        self.person.click(self.cell(row, col))
+
+    def pick_checks(self, faces):
+        total = sum(int(f) for f in faces)
+        cell = self.cell(ROW_CHANCE, 0)
+        t0 = time.monotonic()
+        self.pick(ROW_CHANCE)
+        got = self.bus.wait(lambda: cell.name == str(total), CHANGE_WAIT_S)
+        self.r.check(f"grid pick 'Chance': Anna's cell reads the sum of the faces {faces}",
+                     got, f"read {cell.name!r}, want {total}")
+        self.bus.pump(0.2)
+        self.r.check("grid pick 'Chance': a name-changed event for the cell",
+                     self.events_since(t0, "object:property-change:accessible-name",
+                                       str(total)), "no event")
+        sums = [self.cell(r, 0).name for r in (ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL)]
+        self.r.check("grid pick 'Chance': sum cells read '0', '0' and the total",
+                     sums == ["0", "0", str(total)], f"read {sums!r}")
+        from pyatspi import STATE_FOCUSED, STATE_SELECTED
+        state = self.bus.wait(lambda: cell.getState().contains(STATE_FOCUSED) and
+                              cell.getState().contains(STATE_SELECTED), CHANGE_WAIT_S)
+        self.r.check("grid pick 'Chance': the picked cell is focused and selected", state,
+                     f"states {[str(x) for x in cell.getState().getStates()]}")
+        cell_again = self.cell(ROW_CHANCE, 0)
+        self.r.check("grid pick 'Chance': the cell keeps its row and column header",
+                     self.table()[1].getRowHeader(ROW_CHANCE).name == "Chance" and
+                     cell_again.name == str(total), f"read {cell_again.name!r}")
+        roll, nxt = self.button("Würfeln"), self.button("nächster")
+        shown = self.bus.wait(lambda: showing(nxt) and not showing(roll), CHANGE_WAIT_S)
+        self.r.check("after the pick: 'nächster' showing, 'Würfeln' not", shown,
+                     f"Würfeln showing {showing(roll)}, nächster showing {showing(nxt)}")
+
+        self.person.click(nxt)
+        # The next-player button writes its texts with a colon.
+        panels = self.bus.wait(lambda: self.panel_texts() == ["Runde: 1", "Spieler: Bert",
+                                                              "Versuch: 1"], CHANGE_WAIT_S)
+        self.r.check("'nächster' pressed: panels read 'Runde: 1', 'Spieler: Bert', "
+                     "'Versuch: 1'",
+                     panels, f"read {self.panel_texts()!r}")
+        shown = self.bus.wait(lambda: showing(roll) and not showing(nxt), CHANGE_WAIT_S)
+        self.r.check("'nächster' pressed: 'Würfeln' showing again, 'nächster' not", shown)
+        rest = self.dice_at_rest()
+        self.r.check("next turn: the dice come to rest with faces 1-6",
+                     rest is not None and all(re.fullmatch(r"[1-6]", f) for f in rest),
+                     f"read {rest!r}")
+        return rest
+
+    def refusal_checks(self, faces):
+        # A sum row is always taken.
+        self.pick(ROW_UPPER_SUM, 1)
+        box = self.wait_alert()
+        if self.check_box("pick of a sum row", box, "Information",
+                          "Die Spalte ist schon belegt!", ["OK"]):
+            self.r.check("pick of a sum row: OK closes the box", self.answer_box(box, "OK"))
+        self.r.check("pick of a sum row: Bert's cell stays empty",
+                     self.cell(ROW_UPPER_SUM, 1).name == "")
+
+        # A row that the roll gives no points asks first.
+        row = ROW_QUINTOLO if len(set(faces or [])) != 1 else ROW_LARGE_STRAIGHT
+        self.pick(row, 1)
+        box = self.wait_alert()
+        if self.check_box(f"pick of '{ROW_LABELS[row]}' for 0 points", box, "Bestätigen",
+                          "Sind Sie sicher, daß Sie die Spalte streichen wollen?",
+                          ["Ja", "Nein"]):
+            self.r.check(f"pick of '{ROW_LABELS[row]}' for 0 points: 'Nein' closes the box",
+                         self.answer_box(box, "Nein"))
+        self.r.check(f"pick of '{ROW_LABELS[row]}' for 0 points: the cell stays empty",
+                     self.cell(row, 1).name == "", f"read {self.cell(row, 1).name!r}")
+
+    # -------------------------------------------------------- help windows
+
+    def instructions_checks(self):
+        self.menu_item("Hilfe", "Spielanleitung")
+        win = self.wait_window("Quintolo - Spielanleitung")
+        if not self.r.check("instructions: a window named 'Quintolo - Spielanleitung'",
+                            win is not None, "did not appear"):
+            return
+        memo = find_one(win, role="text", name="Spielanleitung")
+        text = text_of(memo) if memo else ""
+        self.r.check("instructions: text field 'Spielanleitung' reads the instructions",
+                     text.startswith(INSTRUCTIONS_START) and "Sonderpunkte." in text and
+                     len(text.splitlines()) >= 16, f"read {text[:80]!r}")
+        ok = find_one(win, role="push button", name="OK")
+        self.r.check("instructions: button 'OK'", ok is not None and showing(ok))
+        if ok is not None:
+            self.person.click(ok)
+            self.r.check("instructions: 'OK' closes the window",
+                         self.wait_gone("Quintolo - Spielanleitung"))
+
+    def about_checks(self):
+        self.menu_item("Hilfe", "Info")
+        win = self.wait_window("Info")
+        if not self.r.check("Info: a dialog named 'Info'",
+                            win is not None and win.getRoleName() == "dialog", "did not appear"):
+            return
+        texts = [l.name for l in find_all(win, role="label")]
+        self.r.check("Info: labels read 'Quintolo für Windows 9x', 'V1.0' and the notes",
+                     "Quintolo für Windows 9x" in texts and "V1.0" in texts and
+                     len([t for t in texts if t]) >= 4, f"read {texts!r}")
+        nameless = [d.getRoleName() for d in descendants(win)
+                    if d.getRoleName() in ("label", "image", "icon", "push button") and
+                    not d.name]
+        self.r.check("Info: no nameless label, picture or button", not nameless,
+                     f"nameless: {nameless}")
+        ok = find_one(win, role="push button", name="OK")
+        self.r.check("Info: button 'OK'", ok is not None and showing(ok))
+        if ok is not None:
+            self.person.click(ok)
+            self.r.check("Info: 'OK' closes the dialog", self.wait_gone("Info"))
+
+    # -------------------------------------------------------- new game and the end
+
+    def new_game_checks(self):
+        self.menu_item("Spiel", "Neu")
+        got = self.names_dialog("new game, names dialog")
+        if got is None:
+            return
+        dlg, fields, ok = got
+        self.enter_names("new game, names dialog", dlg, fields, ok, ["Cleo"])
+        self.r.check("new game: the names dialog closes", self.wait_gone(NAMES_TITLE))
+
+        def heads():
+            _, t = self.table()
+            return [t.getColumnHeader(c).name for c in range(t.nColumns)]
+
+        got = self.bus.wait(lambda: heads() == ["Cleo"] + [""] * 7, CHANGE_WAIT_S)
+        self.r.check("new game: column headers read 'Cleo' and seven empty", got,
+                     f"read {heads()!r}")
+        cell = self.cell(ROW_CHANCE, 0).name
+        self.r.check("new game: Cleo's 'Chance' cell is empty again", cell == "",
+                     f"read {cell!r}")
+        self.r.check("new game: panels read 'Runde 1', 'Spieler: Cleo', 'Versuch 1'",
+                     self.bus.wait(lambda: self.panel_texts() ==
+                                   ["Runde 1", "Spieler: Cleo", "Versuch 1"], CHANGE_WAIT_S),
+                     f"read {self.panel_texts()!r}")
+        rest = self.dice_at_rest()
+        self.r.check("new game: the new dice read 'Würfel 1'..'Würfel 5' with faces 1-6",
+                     rest is not None and [d.name for d in self.dice()] ==
+                     [f"Würfel {i}" for i in range(1, 6)] and
+                     all(re.fullmatch(r"[1-6]", f) for f in rest), f"read {rest!r}")
+
+    def quit_checks(self):
+        self.menu_item("Spiel", "Beenden")
+        box = self.wait_alert()
+        if self.check_box("Beenden", box, "Bestätigen", "Wollen Sie das Spiel wirklich beenden?",
+                          ["OK", "Abbrechen"]):
+            self.r.check("Beenden: 'Abbrechen' closes the box, the game goes on",
+                         self.answer_box(box, "Abbrechen") and
+                         self.bus.window("Quintolo", ("frame",), True) is not None)
+        self.menu_item("Spiel", "Beenden")
+        box = self.wait_alert()
+        if box is not None:
+            ok = find_one(box, role="push button", name="OK")
+            if ok is not None:
+                self.person.click(ok)
+        try:
+            code = self.game.wait(timeout=WINDOW_WAIT_S)
+        except subprocess.TimeoutExpired:
+            code = None
+        self.r.check("Beenden, 'OK': the game ends with exit code 0", code == 0,
+                     f"exit code {code}")
+
+
+def run(quintolo, results):
+    workdir = tempfile.mkdtemp(prefix="quintolo-a11y-")
+    runtime = os.path.join(workdir, "runtime")
+    os.mkdir(runtime, 0o700)
+    procs = Processes(workdir)
+    game = None
+    try:
+        env = base_environment(runtime)
+        env["DISPLAY"] = start_x_server(procs, env)
+        env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(procs, env)
+        env["AT_SPI_BUS_ADDRESS"] = start_accessibility_bus(procs, env,
+                                                            env["DBUS_SESSION_BUS_ADDRESS"])
+        # pyatspi finds its bus from the environment when it is first imported.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                    "XDG_RUNTIME_DIR"):
+            os.environ[key] = env[key]
+        for key in [k for k in os.environ if k.startswith(("QT_", "WAYLAND"))]:
+            del os.environ[key]
+
+        # Qt 6.4 given AT_SPI_BUS_ADDRESS connects to that bus but never registers there;
+        # without it, it asks the session bus for the address, as on a desktop.
+        game_env = {k: v for k, v in env.items() if k != "AT_SPI_BUS_ADDRESS"}
+        game_env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = procs.start("quintolo", [quintolo], game_env)
+        bus = Bus(game.pid)
+        app = bus.wait(bus.app, WINDOW_WAIT_S)
+        results.check("the game is on the accessibility bus as application 'Quintolo'",
+                      app is not None and app.name == "Quintolo",
+                      "not found" if app is None else f"named {app.name!r}")
+        if app is None:
+            return
+        s = Session(bus, Person(env), results, game)
+        if not s.start():
+            return
+        s.window_parts()
+        faces = s.dice_checks()
+        s.grid_checks()
+        if faces is not None:
+            faces = s.pick_checks(faces)
+            s.refusal_checks(faces)
+        s.instructions_checks()
+        s.about_checks()
+        s.new_game_checks()
+        s.quit_checks()
+    except OutOfTime:
+        results.check("the run ends within its time limit", False,
+                      f"over {OVERALL_LIMIT_S} s")
+    except Stopped:
+        results.check("the run ends by itself", False, "stopped by a signal")
+    except SetupError:
+        raise
+    except Exception as e:  # a step that could not be taken fails the run, with its reason
+        results.check("every step could be taken", False, f"{type(e).__name__}: {e}")
+    finally:
+        signal.alarm(0)
+        if results.failed and game is not None:
+            log_text = procs.log_of("quintolo").strip()
+            if log_text:
+                log("game output:\n" + log_text[-2000:])
+        procs.stop_all()
+        try:
+            subprocess.run(["rm", "-rf", workdir], timeout=10)
+        except Exception:
+            pass
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    quintolo = os.path.abspath(sys.argv[1])
+    if not os.access(quintolo, os.X_OK):
+        print(f"FAIL  the game is not an executable file: {quintolo}")
+        return 2
+
+    def out_of_time(signum, frame):
+        raise OutOfTime()
+
+    def terminated(signum, frame):
+        raise Stopped()
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, terminated)
+    signal.signal(signal.SIGINT, terminated)
+    signal.alarm(OVERALL_LIMIT_S)
+    results = Results()
+    try:
+        run(quintolo, results)
+    except MissingProgram as e:
+        print(f"FAIL  set-up: {e}")
+        return 77
+    except SetupError as e:
+        print(f"FAIL  set-up of the accessibility bus: {e}")
+        return 2
+    print(f"{results.count} checks, {results.failed} failed", flush=True)
+    return 1 if results.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
