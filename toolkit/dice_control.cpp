@@ -3,7 +3,6 @@
 #include "toolkit/dice_accessible.h"
 #include "toolkit/dice_face_pictures.h"
 
-#include <QAccessible>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -156,9 +155,7 @@ void TRxDice::updateDescription() {
     if (description == accessibleDescription()) {
         return;
     }
-    setAccessibleDescription(description);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    setAccessibleDescription(description); // sends the description-changed event itself
 }
 
 void TRxDice::paintEvent(QPaintEvent*) {
