@@ -6,6 +6,7 @@
 
 #include "support/modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -74,6 +75,7 @@ private slots:
     void frageSpalteHandsBackTheText();
     void everyQuestionIsANewDialog();
     void anEntryWithoutDigitsEndsInTheErrorBox();
+    void aScreenReaderReadsTheField();
 };
 
 void CrossOutDialogTest::initTestCase() {
@@ -330,6 +332,19 @@ void CrossOutDialogTest::anEntryWithoutDigitsEndsInTheErrorBox() {
     QVERIFY(!readARow);
     QCOMPARE(message, QStringLiteral("Quintolo|'  ' ist kein gültiger Integerwert."));
     QCOMPARE(livingDialogs(), 0);
+}
+
+void CrossOutDialogTest::aScreenReaderReadsTheField() {
+    Shown s;
+    QVERIFY(s.ready());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(s.dialog.meSpalte);
+    QVERIFY(field);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Welchen Spalte Streichen?"));
+    QVERIFY(field->state().editable);
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("__"));
+    QTest::keyClick(s.dialog.meSpalte, Qt::Key_5);
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("5_"));
 }
 
 QTEST_MAIN(CrossOutDialogTest)

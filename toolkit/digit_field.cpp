@@ -1,6 +1,7 @@
 #include "toolkit/digit_field.h"
 
 #include "toolkit/app_font.h"
+#include "toolkit/digit_field_accessible.h"
 #include "toolkit/error_box.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ bool IsDigit(QChar c) {
 } // namespace
 
 TDigitField::TDigitField(QWidget* parent) : QWidget(parent) {
+    installDigitFieldAccessibility();
     setFont(appFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
