@@ -1,32 +1,89 @@
 #include "toolkit/message_boxes.h"
 
 #include "toolkit/app_font.h"
+#include "toolkit/message_icons.h"
 #include "toolkit/window_frame.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <array>
+#include <optional>
 
 namespace quintolo {
 
 namespace {
 
+QMessageBox::Icon KindIcon(TMsgDlgType DlgType) {
+    switch (DlgType) {
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
 // A message box that centres itself on the screen, not over its parent, and starts with the
-// focus on its default button.
+// focus on its default button. Its icon is our own drawing of the kind's sign, drawn for the
+// box's screen; icon() still tells the kind's standard icon.
 class TCenteredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    void setKind(TMsgDlgType kind) {
+        kind_ = kind;
+        setIcon(KindIcon(kind));
+        showKindIcon();
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // Only now is the screen known, and with it the device pixel ratio to draw for.
+        if (QWindow* window = windowHandle(); window && !followsScreen_) {
+            followsScreen_ = true;
+            connect(window, &QWindow::screenChanged, this, [this] { showKindIcon(); });
+        }
+        showKindIcon();
         centerOnScreen(this);
         if (QPushButton* button = defaultButton()) {
             button->setFocus(Qt::OtherFocusReason);
         }
     }
+
+    void changeEvent(QEvent* event) override {
+        // A change of style puts the style's standard icon back.
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange) {
+            showKindIcon();
+        }
+    }
+
+private:
+    // Puts the picture into the icon label without setIconPixmap(), which would forget icon().
+    void showKindIcon() {
+        if (!kind_) {
+            return;
+        }
+        const QPixmap picture = messageIcon(*kind_, devicePixelRatioF());
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+            label->setPixmap(picture);
+        } else {
+            setIconPixmap(picture);
+        }
+    }
+
+    std::optional<TMsgDlgType> kind_;
+    bool followsScreen_ = false;
 };
 
 struct ButtonKind {
@@ -43,20 +100,6 @@ constexpr std::array<ButtonKind, 4> ButtonKinds{{
     {mbOK, "OK", "ok", TModalResult::mrOK},
     {mbCancel, "Abbrechen", "cancel", TModalResult::mrCancel},
 }};
-
-QMessageBox::Icon KindIcon(TMsgDlgType DlgType) {
-    switch (DlgType) {
-    case TMsgDlgType::mtWarning:
-        return QMessageBox::Warning;
-    case TMsgDlgType::mtError:
-        return QMessageBox::Critical;
-    case TMsgDlgType::mtInformation:
-        return QMessageBox::Information;
-    case TMsgDlgType::mtConfirmation:
-        return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
 
 } // namespace
 
@@ -88,7 +131,7 @@ TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, T
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(appFont());
     box.setWindowTitle(Caption);
-    box.setIcon(KindIcon(DlgType));
+    box.setKind(DlgType);
     box.setTextFormat(Qt::PlainText);
     box.setText(Msg);
 
