@@ -1,5 +1,7 @@
 #include "toolkit/status_bar.h"
 
+#include "toolkit/shown_text.h"
+
 #include <QResizeEvent>
 
 namespace quintolo {
@@ -18,17 +20,19 @@ TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setAccessibleDescription(QStringLiteral("Statusfeld %1").arg(i + 1));
         panels_.push_back(label);
+        texts_.push_back(QString());
     }
     layoutPanels();
 }
 
 QString TStatusBar::panelText(int panel) const {
-    return panels_.value(panel)->text();
+    return texts_.value(panel);
 }
 
 void TStatusBar::setPanelText(int panel, const QString& text) {
     if (QLabel* label = panels_.value(panel)) {
-        label->setText(text);
+        texts_[panel] = text;
+        label->setText(ShownText(text));
         label->setAccessibleName(text);
     }
 }

@@ -27,6 +27,7 @@ private:
 
     QVector<int> widths_;
     QVector<QLabel*> panels_;
+    QVector<QString> texts_; // whole, while the labels show only what fits
 };
 
 } // namespace quintolo

@@ -1,6 +1,7 @@
 #include "toolkit/string_grid.h"
 
 #include "toolkit/app_font.h"
+#include "toolkit/shown_text.h"
 #include "toolkit/string_grid_accessible.h"
 
 #include <QAccessible>
@@ -231,7 +232,7 @@ void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const
         p.setPen(textColor);
         p.setFont(font());
         p.drawText(r.adjusted(TextInset, TextInset, 0, 0),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(text));
         p.restore();
     }
 
