@@ -78,6 +78,14 @@ QRect TStringGrid::clientCellRect(int col, int row) const {
     return QRect(col * CellStepX, line * CellStepY, ColWidth, RowHeight);
 }
 
+QRect TStringGrid::rangeRect(const QRect& cells) const {
+    const int top = std::max(cells.top(), topRow_);
+    if (top > cells.bottom())
+        return QRect();
+    return (cellRect(cells.left(), top) | cellRect(cells.right(), cells.bottom()))
+        .adjusted(-GridLine, -GridLine, GridLine, GridLine);
+}
+
 QRect TStringGrid::cellRect(int col, int row) const {
     const QRect client = contentsRect();
     const QRect r = clientCellRect(col, row).translated(client.topLeft());
@@ -138,11 +146,13 @@ void TStringGrid::setCursor(const Cursor& c) {
     setTopRow(c.topRow);
     if (!changed)
         return;
+    const QRect before = rangeRect(Selection());
     col_ = c.col;
     row_ = c.row;
     anchorCol_ = c.anchorCol;
     anchorRow_ = c.anchorRow;
-    update();
+    // Only the cells whose highlight or focus frame changes are painted again.
+    update(before | rangeRect(Selection()));
     if (currentMoved)
         announceFocus();
 }

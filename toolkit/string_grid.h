@@ -68,6 +68,8 @@ private:
     static int index(int col, int row) { return row * ColCount + col; }
     // The client-area rectangle of a cell, unclipped; empty when the cell's row is scrolled out.
     QRect clientCellRect(int col, int row) const;
+    // The widget rectangle covering a range of play cells as shown, grid lines around included.
+    QRect rangeRect(const QRect& cells) const;
 
     void paintCell(QPainter& p, int col, int row, const QRect& r) const;
 
