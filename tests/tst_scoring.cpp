@@ -1,28 +1,20 @@
 #include "game/scoring.h"
 
 #include "support/fake_screen.h"
+#include "support/game_fixtures.h"
 
 #include <QtTest>
 
 #include <optional>
 
 using namespace quintolo;
-using quintolo::test::FakeScreen;
+using namespace quintolo::test;
 
 Q_DECLARE_METATYPE(TWurf)
 
 namespace {
 
-const QString Belegt = "Information(Die Spalte ist schon belegt!)";
-const QString Frage =
-    QString::fromUtf8("Bestaetigen(Sind Sie sicher, daß Sie die Spalte streichen wollen?)");
 const QString Streichen = "Streichen";
-
-TWurf W(int a, int b, int c, int d, int e) {
-    return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-            static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-            static_cast<std::uint8_t>(e)};
-}
 
 QStringList L(const std::vector<std::string>& log) {
     QStringList liste;
