@@ -42,10 +42,12 @@ TfrmNamen::TfrmNamen(QWidget* parent)
         edit->setAccessibleName(QStringLiteral("Spieler %1").arg(i + 1));
         *edits[i] = edit;
 
-        // Every label reads the same; the seat number is in the field's accessible name.
+        // Every label reads the same; the seat number is in the accessible names. A screen
+        // reader names the field after its label, so the label carries the seat as well.
         // The label is 35 pixels wide in the classic font and grows with a wider one, so
         // that the whole word shows; it never reaches the field.
         auto* label = new QLabel(QStringLiteral("Spieler "), this);
+        label->setAccessibleName(edit->accessibleName());
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
         label->setGeometry(8, top, std::clamp(textWidth, 35, 56 - 8 - 4), 13);

@@ -199,7 +199,7 @@ void DiceControlTest::newDie() {
     QCOMPARE(die.Tag(), 0);
     QCOMPARE(die.Color(), QColor(10, 20, 30)); // the parent's button colour
     QCOMPARE(die.focusPolicy(), Qt::NoFocus);
-    QCOMPARE(die.accessibleDescription(), QStringLiteral("1"));
+    QCOMPARE(die.Description(), QStringLiteral("1, nicht rot"));
     QCOMPARE(die.size(), QSize(66, 66));
     die.resize(120, 30);
     die.setGeometry(0, 0, 10, 200);

@@ -11,6 +11,13 @@ class DiceAccessible : public QAccessibleWidget {
 public:
     explicit DiceAccessible(TRxDice* die) : QAccessibleWidget(die, QAccessible::Button) {}
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            return static_cast<TRxDice*>(widget())->Description();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // How a die presents itself to assistive technology: as a button whose name the owner sets
-// and whose description the die keeps (its face, and " rot" while it is red).
+// and whose description is the die's Description() (its face and whether it is red).
 
 namespace quintolo {
 

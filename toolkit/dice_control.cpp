@@ -1,8 +1,10 @@
 #include "toolkit/dice_control.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/dice_accessible.h"
 #include "toolkit/dice_face_pictures.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -114,6 +116,7 @@ void TRxDice::step() {
         // ended it; then it is the next step that stops).
         if (lastStep) {
             timer_.stop();
+            updateDescription();
             emit OnStop(this);
         }
         return;
@@ -127,7 +130,17 @@ void TRxDice::step() {
 }
 
 void TRxDice::click() {
+    raiseClick();
+}
+
+void TRxDice::raiseClick() {
+    const QString before = Description();
+    QPointer<TRxDice> alive(this);
     emit OnClick(this);
+    // What the click did is heard, though the die never has the focus.
+    if (alive && Description() != before) {
+        Announce(this, accessibleName() + QStringLiteral(": ") + Description());
+    }
 }
 
 QSize TRxDice::sizeHint() const {
@@ -147,15 +160,26 @@ void TRxDice::startTimer() {
     timer_.start(ms, Qt::PreciseTimer, this);
 }
 
+QString TRxDice::Description() const {
+    // Always more than the bare face: a screen reader leaves out a description that the name
+    // ("Würfel 4") already contains.
+    return QString::number(value_) +
+           (isRed(color_) ? QStringLiteral(", rot") : QStringLiteral(", nicht rot"));
+}
+
 void TRxDice::updateDescription() {
-    QString description = QString::number(value_);
-    if (isRed(color_)) {
-        description += QStringLiteral(" rot");
-    }
-    if (description == accessibleDescription()) {
+    // A rolling die changes its face every step; five of them would flood a screen reader,
+    // which then drops what it was to say. The change is told once the die is at rest.
+    if (rolling() || !QAccessible::isActive()) {
         return;
     }
-    setAccessibleDescription(description); // sends the description-changed event itself
+    const QString description = Description();
+    if (description == toldDescription_) {
+        return;
+    }
+    toldDescription_ = description;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TRxDice::paintEvent(QPaintEvent*) {
@@ -189,7 +213,7 @@ void TRxDice::mouseReleaseEvent(QMouseEvent* event) {
     const bool clicked = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (clicked) {
-        emit OnClick(this);
+        raiseClick();
     }
 }
 

@@ -39,6 +39,10 @@ public:
     void setColor(const QColor& c);
     // Free for the owner.
     int Tag() const { return tag_; }
+    // What assistive technology reads as the die's description: the face, then ", rot" or
+    // ", nicht rot" by its colour. Its change is told to assistive technology only while the
+    // die is at rest, and once more when a roll ends.
+    QString Description() const;
     void setTag(int t) { tag_ = t; }
 
     void setClock(Clock clock);
@@ -49,7 +53,8 @@ public:
     void step();
     // A roll is under way: its step timer runs, until the step that raises OnStop.
     bool rolling() const { return timer_.isActive(); }
-    // Raises OnClick as a click with the mouse would (used by assistive technology).
+    // Raises OnClick as a click with the mouse would (used by the keyboard and by assistive
+    // technology). A click that changes the die's description is announced with it.
     void click();
 
     QSize sizeHint() const override;
@@ -72,6 +77,7 @@ private:
     int nextFace();
     void startTimer();
     void updateDescription();
+    void raiseClick();
 
     Engine* engine_;
     Clock clock_;
@@ -84,6 +90,7 @@ private:
     int tag_ = 0;
     bool rotate_ = false;
     bool pressed_ = false;
+    QString toldDescription_; // the description last told to assistive technology
 };
 
 // The system's button-face colour: the Button colour of the application's palette.

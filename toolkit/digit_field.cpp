@@ -72,6 +72,8 @@ void TDigitField::SetSel(int start, int length) {
         selLength_ = 1;
     }
     update();
+    // Every change of the content ends in a new selection: a screen reader hears of both.
+    tellAccessibility();
 }
 
 bool TDigitField::ValidateEdit() {

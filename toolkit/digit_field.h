@@ -76,6 +76,7 @@ private:
     int PositionAt(int x) const;
     int CellWidth() const;
     int TextLeft() const;
+    void tellAccessibility();
 
     Content content_{};
     Content onFocus_{}; // what Escape brings back
@@ -84,6 +85,10 @@ private:
     int selStart_ = 0;
     int selLength_ = Positions;
     int dragAnchor_ = 0;
+    // What assistive technology was last told: the text shown and the selection.
+    QString toldText_;
+    int toldSelStart_ = -1;
+    int toldSelLength_ = -1;
 };
 
 } // namespace quintolo

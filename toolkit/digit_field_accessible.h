@@ -1,6 +1,7 @@
 #pragma once
-// What assistive technology reads of the two-position digit field: an editable text whose
-// value is what the field shows, named after the label that belongs to it.
+// What assistive technology reads of the two-position digit field: an editable text, named
+// after the label that belongs to it, whose value and text are what the field shows ("_" for
+// an unfilled position) and whose selection is what the cursor covers.
 
 namespace quintolo {
 

@@ -1,7 +1,9 @@
 #include "toolkit/status_bar.h"
 
 #include "toolkit/shown_text.h"
+#include "toolkit/status_bar_accessible.h"
 
+#include <QAccessible>
 #include <QResizeEvent>
 
 namespace quintolo {
@@ -11,6 +13,7 @@ constexpr int PanelGap = 2; // between two panels, as the classic status bar lea
 
 TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent)
     : QWidget(parent), widths_(widths) {
+    installStatusBarAccessibility();
     for (int i = 0; i <= widths_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -31,14 +34,33 @@ QString TStatusBar::panelText(int panel) const {
 
 void TStatusBar::setPanelText(int panel, const QString& text) {
     if (QLabel* label = panels_.value(panel)) {
+        const bool changed = texts_[panel] != text;
         texts_[panel] = text;
         label->setText(ShownText(text));
         label->setAccessibleName(text);
+        if (changed) {
+            emit panelTextChanged(panel);
+        }
     }
 }
 
 QLabel* TStatusBar::panel(int panel) const {
     return panels_.value(panel);
+}
+
+void TStatusBar::announce(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    latest_ = (latest_ + 1) % AnnouncementSlots;
+    announcements_[latest_] = text;
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* bar =
+            dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        bar->announcementMade(latest_);
+    }
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 // A status bar of sunken text panels: fixed widths, the last one reaching the right edge.
+// It is also where the window's messages to screen readers go out (see announce()).
 
 #include <QLabel>
 #include <QVector>
@@ -19,6 +20,21 @@ public:
     // The panel's label, for placing and for tests.
     QLabel* panel(int panel) const;
 
+    // Speaks a message through a screen reader without moving the focus: a notification
+    // inside the bar shows for assistive technology only; nothing changes on the screen.
+    // Messages in quick succession each keep their own text until the reader has read it.
+    void announce(const QString& text);
+    // Messages take turns in a ring of slots, each one an object of its own for assistive
+    // technology, so that a message is not overwritten before it has been read.
+    static constexpr int AnnouncementSlots = 8;
+    QString announcement(int slot) const { return announcements_.value(slot); }
+    // The slot of the latest message, or -1 before the first.
+    int latestAnnouncementSlot() const { return latest_; }
+
+signals:
+    // A panel's text has changed.
+    void panelTextChanged(int panel);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -28,6 +44,8 @@ private:
     QVector<int> widths_;
     QVector<QLabel*> panels_;
     QVector<QString> texts_; // whole, while the labels show only what fits
+    QVector<QString> announcements_ = QVector<QString>(AnnouncementSlots);
+    int latest_ = -1;
 };
 
 } // namespace quintolo

@@ -438,7 +438,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     update();
-    announceFocus();
+    announceFocus(true);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
@@ -463,14 +463,21 @@ void TStringGrid::announceCell(int col, int row) {
         table->cellTextChanged(col, row);
 }
 
-void TStringGrid::announceFocus() {
+void TStringGrid::announceFocus(bool entered) {
     if (!hasFocus() || !QAccessible::isActive())
         return;
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
-    if (!grid)
-        return;
-    if (auto* table = dynamic_cast<StringGridAccessible*>(grid))
-        table->currentCellChanged();
+    // Sent once the event that brought the focus has been handled: the focus event of the grid
+    // itself comes after focusInEvent, and the current cell is to have the last word.
+    QMetaObject::invokeMethod(
+        this,
+        [this, entered] {
+            if (!hasFocus() || !QAccessible::isActive())
+                return;
+            if (auto* table = dynamic_cast<StringGridAccessible*>(
+                    QAccessible::queryAccessibleInterface(this)))
+                table->currentCellChanged(entered);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace quintolo

@@ -91,7 +91,8 @@ private:
     void dragStep();
 
     void announceCell(int col, int row);
-    void announceFocus();
+    // The current cell has the focus now; entered: the focus has just come into the grid.
+    void announceFocus(bool entered = false);
 
     std::array<QString, ColCount * RowCount> cells_;
     int col_ = 1, row_ = 1;
