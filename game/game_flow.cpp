@@ -7,8 +7,6 @@
 namespace quintolo {
 namespace {
 
-constexpr int Runden = 13;
-
 void SchreibeStatus(const Spielstand& S, Oberflaeche& O, const char* Runde, const char* Versuch) {
     O.SetzeStatus(0, Runde + std::to_string(S.Runde));
     O.SetzeStatus(1, "Spieler: " + O.Zelle(S.Spieler, 0));
