@@ -5,7 +5,6 @@
 #include "toolkit/bit_button.h"
 #include "toolkit/window_frame.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextCursor>
@@ -14,9 +13,9 @@
 namespace quintolo {
 
 TfrmAnleitung::TfrmAnleitung(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint) {
+    : NoCancelDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                 Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAnleitung"));
     setWindowTitle(QStringLiteral("Quintolo - Spielanleitung"));
     setFont(appFont());
@@ -62,14 +61,6 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
 
     resize(clientSizeForOuter(QSize(544, 375)));
     placeAt(this, QPoint(200, 108));
-}
-
-void TfrmAnleitung::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void ZeigeAnleitung(QWidget* parent) {
