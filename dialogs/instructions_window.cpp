@@ -29,7 +29,9 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
     Memo1->setGeometry(0, 0, 536, 305);
     Memo1->setFont(appFont(16));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    // Lines break at a blank; a run without one that is wider than the field breaks anywhere,
+    // since nothing scrolls sideways.
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
