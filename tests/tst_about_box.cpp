@@ -1,6 +1,6 @@
 #include "dialogs/about_box.h"
 
-#include "support/modal.h"
+#include "support/shown_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,33 +12,9 @@
 #include <QtTest>
 
 using namespace quintolo;
-using quintolo::test::ModalGuard;
-using quintolo::test::ModalScript;
+using quintolo::test::showAndAnswer;
 
 namespace {
-
-int livingBoxes() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TAboutBox*>(w) != nullptr;
-    }
-    return count;
-}
-
-// Runs ZeigeInfo with one answer for its box; fails if the box stays open.
-void showAndAnswer(const std::function<void(TAboutBox*)>& answer) {
-    ModalScript script;
-    script.then([&](QWidget* modal) {
-        auto* box = qobject_cast<TAboutBox*>(modal);
-        QVERIFY(box);
-        answer(box);
-    });
-    ModalGuard guard;
-    ZeigeInfo();
-    QVERIFY2(!guard.fired(), "the box did not close");
-    QCOMPARE(script.pending(), 0);
-    QCOMPARE(livingBoxes(), 0);
-}
 
 // The mean difference of the grey levels of two images of the same size, 0 to 255.
 double meanDifference(const QImage& a, const QImage& b) {
@@ -220,7 +196,7 @@ void AboutBoxTest::onlyOkTakesFocus() {
             }
         }
     }
-    showAndAnswer([](TAboutBox* shown) {
+    showAndAnswer<TAboutBox>(ZeigeInfo, [](TAboutBox* shown) {
         QCOMPARE(QApplication::focusWidget(), shown->OKButton);
         QTest::keyClick(shown->OKButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), shown->OKButton);
@@ -242,7 +218,7 @@ void AboutBoxTest::closes_data() {
 
 void AboutBoxTest::closes() {
     QFETCH(QString, how);
-    showAndAnswer([&](TAboutBox* box) {
+    showAndAnswer<TAboutBox>(ZeigeInfo, [&](TAboutBox* box) {
         if (how == "mouse") {
             QTest::mouseClick(box->OKButton, Qt::LeftButton);
         } else if (how == "enter") {
@@ -257,7 +233,7 @@ void AboutBoxTest::closes() {
 }
 
 void AboutBoxTest::escapeDoesNothing() {
-    showAndAnswer([](TAboutBox* box) {
+    showAndAnswer<TAboutBox>(ZeigeInfo, [](TAboutBox* box) {
         QTest::keyClick(box->OKButton, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(box->isVisible());

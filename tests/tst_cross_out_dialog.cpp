@@ -4,7 +4,7 @@
 #include "toolkit/digit_field.h"
 #include "toolkit/error_box.h"
 
-#include "support/modal.h"
+#include "support/shown_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,20 +16,13 @@
 #include <QtTest>
 
 using namespace quintolo;
+using quintolo::test::living;
 using quintolo::test::ModalScript;
 
 namespace {
 
 TfrmStreichen* asCrossOut(QWidget* modal) {
     return qobject_cast<TfrmStreichen*>(modal);
-}
-
-int livingDialogs() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TfrmStreichen*>(w) != nullptr;
-    }
-    return count;
 }
 
 void type(TfrmStreichen* dialog, const QString& digits) {
@@ -281,7 +274,7 @@ void CrossOutDialogTest::frageSpalteHandsBackTheText() {
     const std::string handed = FrageSpalte();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(QString::fromStdString(handed), text);
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmStreichen>(), 0);
     if (row >= 0) {
         QCOMPARE(int(LiesZeile(handed)), row);
     } else {
@@ -311,7 +304,7 @@ void CrossOutDialogTest::everyQuestionIsANewDialog() {
     QCOMPARE(FrageSpalte(), std::string("  "));
     QVERIFY(secondFresh);
     QCOMPARE(script.seenTitles(), (QStringList{"Spalte streichen", "Spalte streichen"}));
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmStreichen>(), 0);
 }
 
 void CrossOutDialogTest::anEntryWithoutDigitsEndsInTheErrorBox() {
@@ -331,7 +324,7 @@ void CrossOutDialogTest::anEntryWithoutDigitsEndsInTheErrorBox() {
     QCOMPARE(script.pending(), 0);
     QVERIFY(!readARow);
     QCOMPARE(message, QStringLiteral("Quintolo|'  ' ist kein gültiger Integerwert."));
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmStreichen>(), 0);
 }
 
 void CrossOutDialogTest::aScreenReaderReadsTheField() {

@@ -205,7 +205,8 @@ void InstructionsWindowTest::aLongWordBreaksInsideTheField_data() {
     QTest::newRow("pasted into the empty line") << true << 2 << word.repeated(3) << 8;
     QTest::newRow("pasted after a line's blank, words after it")
         << true << 0 << word + QStringLiteral(" und so weiter") << 4;
-    QTest::newRow("pasted onto the end of a word") << true << 9 << QStringLiteral("x").repeated(300) << 4;
+    QTest::newRow("pasted onto the end of a word")
+        << true << 9 << QStringLiteral("x").repeated(300) << 4;
 }
 
 // A run of characters without a blank that is longer than the field continues on the next
@@ -250,52 +251,45 @@ void InstructionsWindowTest::aLongWordBreaksInsideTheField() {
 }
 
 void InstructionsWindowTest::openingState() {
-    showAndAnswer<TfrmAnleitung>([] { ZeigeAnleitung(); },
-                                 [](TfrmAnleitung* window) {
-                                     QCOMPARE(QApplication::focusWidget(), window->Memo1);
-                                     const QTextCursor cursor = window->Memo1->textCursor();
-                                     QCOMPARE(cursor.position(), 0);
-                                     QVERIFY(!cursor.hasSelection());
-                                     QCOMPARE(window->Memo1->verticalScrollBar()->value(), 0);
-                                     window->BitBtn1->click();
-                                 });
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
+        QCOMPARE(QApplication::focusWidget(), window->Memo1);
+        const QTextCursor cursor = window->Memo1->textCursor();
+        QCOMPARE(cursor.position(), 0);
+        QVERIFY(!cursor.hasSelection());
+        QCOMPARE(window->Memo1->verticalScrollBar()->value(), 0);
+        window->BitBtn1->click();
+    });
 }
 
 void InstructionsWindowTest::editsAreNotKept() {
-    showAndAnswer<TfrmAnleitung>([] { ZeigeAnleitung(); },
-                                 [](TfrmAnleitung* window) {
-                                     QTest::keyClicks(window->Memo1, "Hallo");
-                                     QTest::keyClick(window->Memo1, Qt::Key_Delete);
-                                     QVERIFY(
-                                         window->Memo1->toPlainText().startsWith("Hallou Beginn"));
-                                     QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
-                                 });
-    showAndAnswer<TfrmAnleitung>([] { ZeigeAnleitung(); },
-                                 [](TfrmAnleitung* window) {
-                                     QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')),
-                                              kExpectedLines);
-                                     window->close();
-                                 });
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
+        QTest::keyClicks(window->Memo1, "Hallo");
+        QTest::keyClick(window->Memo1, Qt::Key_Delete);
+        QVERIFY(window->Memo1->toPlainText().startsWith("Hallou Beginn"));
+        QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+    });
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
+        QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')), kExpectedLines);
+        window->close();
+    });
 }
 
 void InstructionsWindowTest::enterInMemoBreaksLineTabEnterCloses() {
-    showAndAnswer<TfrmAnleitung>(
-        [] { ZeigeAnleitung(); },
-        [](TfrmAnleitung* window) {
-            QTest::keyClick(window->Memo1, Qt::Key_Return);
-            QTest::keyClick(window->Memo1, Qt::Key_Enter);
-            QVERIFY(window->isVisible());
-            const QStringList lines = window->Memo1->toPlainText().split(QLatin1Char('\n'));
-            QCOMPARE(lines.size(), 18);
-            QCOMPARE(lines.mid(2), kExpectedLines);
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
+        QTest::keyClick(window->Memo1, Qt::Key_Return);
+        QTest::keyClick(window->Memo1, Qt::Key_Enter);
+        QVERIFY(window->isVisible());
+        const QStringList lines = window->Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines.mid(2), kExpectedLines);
 
-            QTest::keyClick(window->Memo1, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), window->BitBtn1);
-            QVERIFY(!window->Memo1->toPlainText().contains(QLatin1Char('\t')));
-            QTest::keyClick(window->BitBtn1, Qt::Key_Return);
-            QVERIFY(!window->isVisible());
-            QCOMPARE(window->result(), int(QDialog::Accepted));
-        });
+        QTest::keyClick(window->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->BitBtn1);
+        QVERIFY(!window->Memo1->toPlainText().contains(QLatin1Char('\t')));
+        QTest::keyClick(window->BitBtn1, Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    });
 }
 
 void InstructionsWindowTest::okButtonCloses_data() {
@@ -307,32 +301,29 @@ void InstructionsWindowTest::okButtonCloses_data() {
 
 void InstructionsWindowTest::okButtonCloses() {
     QFETCH(QString, how);
-    showAndAnswer<TfrmAnleitung>([] { ZeigeAnleitung(); },
-                                 [&](TfrmAnleitung* window) {
-                                     if (how == "mouse") {
-                                         QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
-                                     } else if (how == "space") {
-                                         window->BitBtn1->setFocus();
-                                         QTest::keyClick(window->BitBtn1, Qt::Key_Space);
-                                     } else {
-                                         window->windowHandle()->close();
-                                     }
-                                     QVERIFY(!window->isVisible());
-                                 });
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [&](TfrmAnleitung* window) {
+        if (how == "mouse") {
+            QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+        } else if (how == "space") {
+            window->BitBtn1->setFocus();
+            QTest::keyClick(window->BitBtn1, Qt::Key_Space);
+        } else {
+            window->windowHandle()->close();
+        }
+        QVERIFY(!window->isVisible());
+    });
 }
 
 void InstructionsWindowTest::escapeDoesNothing() {
-    showAndAnswer<TfrmAnleitung>([] { ZeigeAnleitung(); },
-                                 [](TfrmAnleitung* window) {
-                                     QTest::keyClick(window->Memo1, Qt::Key_Escape);
-                                     window->BitBtn1->setFocus();
-                                     QTest::keyClick(window->BitBtn1, Qt::Key_Escape);
-                                     QTest::keyClick(window, Qt::Key_Escape);
-                                     QVERIFY(window->isVisible());
-                                     QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')),
-                                              kExpectedLines);
-                                     window->BitBtn1->click();
-                                 });
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
+        QTest::keyClick(window->Memo1, Qt::Key_Escape);
+        window->BitBtn1->setFocus();
+        QTest::keyClick(window->BitBtn1, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')), kExpectedLines);
+        window->BitBtn1->click();
+    });
 }
 
 void InstructionsWindowTest::resizingMovesNothing_data() {

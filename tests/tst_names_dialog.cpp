@@ -1,6 +1,6 @@
 #include "dialogs/names_dialog.h"
 
-#include "support/modal.h"
+#include "support/shown_window.h"
 #include "toolkit/bit_button.h"
 
 #include <QAccessible>
@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace quintolo;
+using quintolo::test::living;
 using quintolo::test::ModalGuard;
 using quintolo::test::ModalScript;
 
@@ -53,14 +54,6 @@ Names utf8(const QStringList& list) {
 QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
-}
-
-int livingDialogs() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TfrmNamen*>(w) != nullptr;
-    }
-    return count;
 }
 
 // The ways of pressing OK: each must run the same check.
@@ -364,11 +357,11 @@ void NamesDialogTest::longNames() {
 
 void NamesDialogTest::releasedAfterUse() {
     QWidget owner;
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmNamen>(), 0);
     for (bool byCloseBox : {false, true}) {
         ModalScript script;
         script.then([&](QWidget* modal) {
-            QCOMPARE(livingDialogs(), 1);
+            QCOMPARE(living<TfrmNamen>(), 1);
             QCOMPARE(modal->parentWidget(), &owner);
             asNames(modal)->Edit1->setText("Anna");
             if (byCloseBox) {
@@ -381,7 +374,7 @@ void NamesDialogTest::releasedAfterUse() {
         const Names names = FrageNamen(&owner);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(names[0], std::string("Anna"));
-        QCOMPARE(livingDialogs(), 0);
+        QCOMPARE(living<TfrmNamen>(), 0);
         QVERIFY(owner.findChildren<TfrmNamen*>().isEmpty());
     }
 }

@@ -20,11 +20,11 @@ template <class Window> int living() {
     return count;
 }
 
-// Runs `show`, which opens a Window modally and returns once it has closed, and gives the
-// opened window to `answer`. Fails when no such window opens, when it stays open, or when it
-// outlives `show`.
+// Opens a Window modally by `open` (ZeigeInfo, ZeigeAnleitung: no parent, back once the window
+// has closed) and gives the opened window to `answer`. Fails when no such window opens, when it
+// stays open, or when it outlives `open`.
 template <class Window>
-void showAndAnswer(const std::function<void()>& show, const std::function<void(Window*)>& answer) {
+void showAndAnswer(void (*open)(QWidget* parent), const std::function<void(Window*)>& answer) {
     ModalScript script;
     script.then([&](QWidget* modal) {
         Window* window = qobject_cast<Window*>(modal);
@@ -32,7 +32,7 @@ void showAndAnswer(const std::function<void()>& show, const std::function<void(W
         answer(window);
     });
     ModalGuard guard;
-    show();
+    open(nullptr);
     QVERIFY2(!guard.fired(), "the window did not close");
     QCOMPARE(script.pending(), 0);
     QCOMPARE(living<Window>(), 0);
