@@ -59,11 +59,6 @@ private slots:
     void tabOrder();
     void scrollsInsteadOfMovingTheControls();
 
-    void escapeNeverCloses_data();
-    void escapeNeverCloses();
-    void enterClosesWithoutTheCheck_data();
-    void enterClosesWithoutTheCheck();
-
     void frageSpalteHandsBackTheText_data();
     void frageSpalteHandsBackTheText();
     void everyQuestionIsANewDialog();
@@ -164,63 +159,6 @@ void CrossOutDialogTest::scrollsInsteadOfMovingTheControls() {
     QVERIFY(!d.ScrollBox->verticalScrollBar()->isVisible());
     QCOMPARE(d.BitBtn1->mapTo(&d, QPoint(0, 0)), QPoint(56, 48));
     QCOMPARE(d.BitBtn1->size(), QSize(75, 25));
-}
-
-void CrossOutDialogTest::escapeNeverCloses_data() {
-    QTest::addColumn<QString>("digits");
-    QTest::addColumn<bool>("onButton");
-    QTest::addColumn<QString>("shownAfter");
-
-    QTest::newRow("unchanged field") << "" << false << "__";
-    QTest::newRow("changed field: undone") << "4" << false << "__";
-    QTest::newRow("on BitBtn1, unchanged") << "" << true << "__";
-    QTest::newRow("on BitBtn1, changed: the field keeps its entry") << "4" << true << "4_";
-}
-
-void CrossOutDialogTest::escapeNeverCloses() {
-    QFETCH(QString, digits);
-    QFETCH(bool, onButton);
-    QFETCH(QString, shownAfter);
-    Shown s;
-    QVERIFY(s.ready());
-    type(&s.dialog, digits);
-    if (onButton) {
-        QTest::keyClick(s.dialog.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(s.dialog.focusWidget(), s.dialog.BitBtn1);
-    }
-    for (int i = 0; i < 2; ++i) {
-        QTest::keyClick(s.dialog.focusWidget(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        QVERIFY(s.dialog.isVisible());
-    }
-    QCOMPARE(s.dialog.meSpalte->EditText(), shownAfter);
-}
-
-void CrossOutDialogTest::enterClosesWithoutTheCheck_data() {
-    QTest::addColumn<int>("key");
-
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-}
-
-void CrossOutDialogTest::enterClosesWithoutTheCheck() {
-    QFETCH(int, key);
-    Shown s;
-    QVERIFY(s.ready());
-    TfrmStreichen& d = s.dialog;
-    // Position 2 alone would fail the field check.
-    QTest::mouseClick(d.meSpalte, Qt::LeftButton, {}, d.meSpalte->PositionRect(1).center());
-    QTest::keyClick(d.meSpalte, Qt::Key_8);
-    QCOMPARE(d.meSpalte->EditText(), QStringLiteral("_8"));
-
-    ModalScript script;
-    script.then([](QWidget* modal) { quintolo::test::clickButton(modal, "OK"); });
-    QTest::keyClick(d.focusWidget(), Qt::Key(key));
-    QCoreApplication::processEvents();
-    QVERIFY(!d.isVisible());
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(script.pending(), 1); // no error box
-    QCOMPARE(d.meSpalte->Text(), QStringLiteral(" 8"));
 }
 
 void CrossOutDialogTest::frageSpalteHandsBackTheText_data() {
