@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -121,9 +120,7 @@ void CrossOutDialogTest::controls() {
         QCOMPARE(button->text(), text);
         QVERIFY(button->isDefault());
         QCOMPARE(button->layout(), TBitBtn::Layout::GlyphLeft);
-        if (QFile::exists(":/images/check.png")) {
-            QVERIFY(!button->icon().isNull());
-        }
+        QVERIFY(!button->icon().isNull());
     }
 }
 
