@@ -22,6 +22,7 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
 
     // The controls sit on a page of fixed size; the window only shows more or less of it.
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Client"));
     page->setFixedSize(536, 348);
 
     Memo1 = new QPlainTextEdit(page);

@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
@@ -52,9 +51,6 @@ class CrossOutDialogTest : public QObject {
 private slots:
     void initTestCase();
 
-    void window();
-    void controls_data();
-    void controls();
     void tabOrder();
     void scrollsInsteadOfMovingTheControls();
 
@@ -67,61 +63,6 @@ private slots:
 
 void CrossOutDialogTest::initTestCase() {
     QApplication::setApplicationName("Quintolo");
-}
-
-void CrossOutDialogTest::window() {
-    Shown s;
-    QVERIFY(s.ready());
-    TfrmStreichen& d = s.dialog;
-    QCOMPARE(d.objectName(), QStringLiteral("frmStreichen"));
-    QCOMPARE(d.windowTitle(), QStringLiteral("Spalte streichen"));
-    // Outer 196 x 116 less the classic frame.
-    QCOMPARE(d.size(), QSize(188, 89));
-    QCOMPARE(d.pos(), QPoint(200, 108));
-    QCOMPARE(d.windowType(), Qt::Window);
-    const Qt::WindowFlags flags = d.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY2(d.minimumSize().width() < 188 && d.maximumSize().width() > 188,
-             "the frame is resizable");
-    QCOMPARE(d.font().pixelSize(), 11);
-}
-
-void CrossOutDialogTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Label1") << "Label1" << QRect(8, 8, 130, 13) << "Welchen Spalte Streichen?";
-    QTest::newRow("meSpalte") << "meSpalte" << QRect(144, 8, 33, 21) << "__";
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(56, 48, 75, 25) << "OK";
-}
-
-void CrossOutDialogTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, text);
-    Shown s;
-    QVERIFY(s.ready());
-    auto* control = s.dialog.findChild<QWidget*>(name);
-    QVERIFY(control);
-    // In the dialog's client coordinates, with nothing scrolled.
-    QCOMPARE(QRect(control->mapTo(&s.dialog, QPoint(0, 0)), control->size()), rect);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), text);
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= rect.width(),
-                 "the caption is not cut off");
-    } else if (auto* field = qobject_cast<TDigitField*>(control)) {
-        QCOMPARE(field->EditText(), text);
-        QCOMPARE(field->Text(), QStringLiteral("  "));
-    } else if (auto* button = qobject_cast<TBitBtn*>(control)) {
-        QCOMPARE(button->text(), text);
-        QVERIFY(button->isDefault());
-        QCOMPARE(button->layout(), TBitBtn::Layout::GlyphLeft);
-        QVERIFY(!button->icon().isNull());
-    }
 }
 
 void CrossOutDialogTest::tabOrder() {

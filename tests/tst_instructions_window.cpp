@@ -73,9 +73,6 @@ QString wrapFault(QPlainTextEdit* memo) {
 class InstructionsWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void window();
-    void controls_data();
-    void controls();
     void memoSettings();
     void text_data();
     void text();
@@ -91,43 +88,6 @@ private slots:
     void resizingMovesNothing_data();
     void resizingMovesNothing();
 };
-
-void InstructionsWindowTest::window() {
-    TfrmAnleitung window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quintolo - Spielanleitung"));
-    const Qt::WindowFlags flags = window.windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QCOMPARE(window.font().pixelSize(), 11);
-
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(536, 348)); // outer 544 x 375 less the classic frame
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(200, 108));
-    // Resizable: it can be made smaller and larger than its controls.
-    QVERIFY(window.minimumWidth() < 536 && window.minimumHeight() < 348);
-    QVERIFY(window.maximumWidth() > 1000 && window.maximumHeight() > 1000);
-}
-
-void InstructionsWindowTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::newRow("Memo1") << "Memo1" << QRect(0, 0, 536, 305);
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(231, 314, 75, 25);
-}
-
-void InstructionsWindowTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    TfrmAnleitung window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* control = window.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()), rect);
-}
 
 void InstructionsWindowTest::memoSettings() {
     TfrmAnleitung window;

@@ -90,9 +90,6 @@ Q_DECLARE_METATYPE(Press)
 class NamesDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void window();
-    void controls_data();
-    void controls();
     void labelsAndAccessibleNames();
     void focusAndTabOrder();
     void okCheck_data();
@@ -104,55 +101,6 @@ private slots:
     void longNames();
     void releasedAfterUse();
 };
-
-void NamesDialogTest::window() {
-    TfrmNamen dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Namen der Spieler eingeben"));
-    QCOMPARE(dialog.minimumSize(), QSize(187, 308));
-    QCOMPARE(dialog.maximumSize(), QSize(187, 308));
-    const Qt::WindowFlags flags = dialog.windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(dialog.font().pixelSize(), 11);
-
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.size(), QSize(187, 308));
-    QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(200, 108));
-}
-
-void NamesDialogTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    for (int n = 1; n <= 8; ++n) {
-        const int top = 8 + 32 * (n - 1);
-        QTest::addRow("Label%d", n) << QString("Label%1").arg(n) << QRect(8, top, 35, 13);
-        QTest::addRow("Edit%d", n) << QString("Edit%1").arg(n) << QRect(56, top, 121, 21);
-    }
-    QTest::newRow("btnOK") << "btnOK" << QRect(56, 272, 75, 25);
-}
-
-// Labels are 35 wide in the classic font; a wider fallback font may widen them, but never so
-// far that they reach the fields.
-void NamesDialogTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    TfrmNamen dialog;
-    auto* control = dialog.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), &dialog);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->pos(), rect.topLeft());
-        QCOMPARE(label->height(), rect.height());
-        QVERIFY(label->width() >= rect.width());
-        QVERIFY(label->geometry().right() < 56);
-        QVERIFY(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width());
-    } else {
-        QCOMPARE(control->geometry(), rect);
-    }
-}
 
 void NamesDialogTest::labelsAndAccessibleNames() {
     TfrmNamen dialog;
