@@ -116,8 +116,11 @@ void TRxDice::step() {
         // ended it; then it is the next step that stops).
         if (lastStep) {
             timer_.stop();
-            updateDescription();
             emit OnStop(this);
+            // The owner may have changed the colour on the stop: one change is told for both.
+            if (alive) {
+                updateDescription();
+            }
         }
         return;
     }

@@ -36,6 +36,7 @@ TDigitField::TDigitField(QWidget* parent) : QWidget(parent) {
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     resize(sizeHint());
+    tellAccessibility();
 }
 
 QString TDigitField::Text() const {

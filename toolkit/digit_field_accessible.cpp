@@ -145,11 +145,16 @@ QAccessibleInterface* digitFieldFactory(const QString& className, QObject* objec
 } // namespace
 
 void TDigitField::tellAccessibility() {
-    if (!QAccessible::isActive()) {
+    // What was shown is kept also while no assistive technology listens, so that the first
+    // change after it comes is told right.
+    const QString shown = EditText();
+    if (toldText_.isNull() || !QAccessible::isActive()) {
+        toldText_ = shown;
+        toldSelStart_ = selStart_;
+        toldSelLength_ = selLength_;
         return;
     }
-    const QString shown = EditText();
-    if (!toldText_.isNull() && shown != toldText_) {
+    if (shown != toldText_) {
         // Only the positions that changed.
         int from = 0;
         while (shown.at(from) == toldText_.at(from)) {

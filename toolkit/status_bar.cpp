@@ -54,6 +54,7 @@ void TStatusBar::announce(const QString& text) {
     }
     latest_ = (latest_ + 1) % AnnouncementSlots;
     announcements_[latest_] = text;
+    emit announced(text);
     if (!QAccessible::isActive()) {
         return;
     }

@@ -34,6 +34,8 @@ public:
 signals:
     // A panel's text has changed.
     void panelTextChanged(int panel);
+    // A message has gone out through announce().
+    void announced(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,6 @@
 #include "toolkit/string_grid.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/app_font.h"
 #include "toolkit/shown_text.h"
 #include "toolkit/string_grid_accessible.h"
@@ -453,29 +454,55 @@ void TStringGrid::hideEvent(QHideEvent* event) {
 
 // Accessibility
 
+namespace {
+
+// What a play cell holds, with its headers: "row label, column header: text"; without the
+// colon part for an empty cell and without the column header when it is empty.
+QString cellMessage(const TStringGrid& grid, int col, int row) {
+    const QString label = grid.Cells(0, row);
+    const QString head = grid.Cells(col, 0);
+    const QString where = head.isEmpty() ? label : label + QStringLiteral(", ") + head;
+    const QString text = grid.Cells(col, row);
+    return text.isEmpty() ? where : where + QStringLiteral(": ") + text;
+}
+
+} // namespace
+
 void TStringGrid::announceCell(int col, int row) {
+    // Of the play cells that one handler writes, until control is back in the event loop, the
+    // first is told to screen readers with its headers: a pick writes its cell, then the sums.
+    if (isPlayCell(col, row) && !writeHeard_ && !Cells(col, row).isEmpty()) {
+        writeHeard_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { writeHeard_ = false; }, Qt::QueuedConnection);
+        Announce(this, cellMessage(*this, col, row));
+    }
     if (!QAccessible::isActive())
         return;
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
-    if (!grid)
-        return;
-    if (auto* table = dynamic_cast<StringGridAccessible*>(grid))
+    if (auto* table =
+            dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(this)))
         table->cellTextChanged(col, row);
 }
 
 void TStringGrid::announceFocus(bool entered) {
-    if (!hasFocus() || !QAccessible::isActive())
+    if (!hasFocus())
         return;
     // Sent once the event that brought the focus has been handled: the focus event of the grid
     // itself comes after focusInEvent, and the current cell is to have the last word.
     QMetaObject::invokeMethod(
         this,
         [this, entered] {
-            if (!hasFocus() || !QAccessible::isActive())
+            if (!hasFocus())
                 return;
-            if (auto* table = dynamic_cast<StringGridAccessible*>(
-                    QAccessible::queryAccessibleInterface(this)))
-                table->currentCellChanged(entered);
+            if (QAccessible::isActive()) {
+                if (auto* table = dynamic_cast<StringGridAccessible*>(
+                        QAccessible::queryAccessibleInterface(this)))
+                    table->currentCellChanged();
+            }
+            // A screen reader reads a table row by row without its headers: coming into the
+            // grid, the player hears where the focus is.
+            if (entered)
+                Announce(this, cellMessage(*this, col_, row_));
         },
         Qt::QueuedConnection);
 }

@@ -90,8 +90,9 @@ private:
     void stopDrag();
     void dragStep();
 
+    // Tells assistive technology of a written cell, and of the focus on the current cell;
+    // entered: the focus has just come into the grid.
     void announceCell(int col, int row);
-    // The current cell has the focus now; entered: the focus has just come into the grid.
     void announceFocus(bool entered = false);
 
     std::array<QString, ColCount * RowCount> cells_;
@@ -107,6 +108,8 @@ private:
     // which arrives as a press immediately followed by the double-click event.
     Cursor beforePress_{1, 1, 1, 1, 1};
     bool justPressed_ = false;
+    // A written cell has been announced; the rest of its batch is not.
+    bool writeHeard_ = false;
 };
 
 // Registers the accessibility support of TStringGrid; safe to call more than once. Every

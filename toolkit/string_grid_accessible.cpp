@@ -1,9 +1,6 @@
 #include "toolkit/string_grid_accessible.h"
 
-#include "toolkit/announcement.h"
 #include "toolkit/string_grid.h"
-
-#include <QPointer>
 
 #include <mutex>
 
@@ -265,29 +262,7 @@ int StringGridAccessible::selectedRowCount() const {
     return static_cast<int>(selectedRows().size());
 }
 
-QString StringGridAccessible::cellMessage(int col, int row) const {
-    const QString label = grid()->Cells(0, row);
-    const QString head = grid()->Cells(col, 0);
-    const QString where = head.isEmpty() ? label : label + QStringLiteral(", ") + head;
-    const QString text = grid()->Cells(col, row);
-    return text.isEmpty() ? where : where + QStringLiteral(": ") + text;
-}
-
 void StringGridAccessible::cellTextChanged(int col, int row) {
-    if (col > 0 && row > 0 && !batchOpen_ && !grid()->Cells(col, row).isEmpty()) {
-        // The batch ends when control is back in the event loop.
-        batchOpen_ = true;
-        Announce(grid(), cellMessage(col, row));
-        QPointer<TStringGrid> g = grid();
-        QMetaObject::invokeMethod(
-            g,
-            [g] {
-                if (auto* table = dynamic_cast<StringGridAccessible*>(
-                        QAccessible::queryAccessibleInterface(g)))
-                    table->batchOpen_ = false;
-            },
-            Qt::QueuedConnection);
-    }
     if (QAccessibleInterface* cell = gridCell(col, row)) {
         QAccessibleEvent nameChanged(cell, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
@@ -303,15 +278,11 @@ void StringGridAccessible::cellTextChanged(int col, int row) {
     }
 }
 
-void StringGridAccessible::currentCellChanged(bool entered) {
+void StringGridAccessible::currentCellChanged() {
     if (QAccessibleInterface* cell = gridCell(grid()->Col(), grid()->Row())) {
         QAccessibleEvent focus(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    // A screen reader reads a table row by row without its headers; coming into the grid, the
-    // player hears where the focus is.
-    if (entered)
-        Announce(grid(), cellMessage(grid()->Col(), grid()->Row()));
 }
 
 } // namespace quintolo

@@ -2,9 +2,7 @@
 // What assistive technology sees of TStringGrid: a table whose children are all its cells in
 // rows (row 0 the column headers, column 0 the row headers), and whose table cells are the
 // play cells, each readable on its own. The table's description is only what the owner sets:
-// the grid's tooltip is for the mouse and is not read again at every focus. What the owner
-// writes into the play cells is announced, the first cell of each batch of writes with its
-// row and column headers ("Vierer, Anna: 12"): a pick scores one cell and then its sums.
+// the grid's tooltip is for the mouse and is not read again at every focus.
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -58,18 +56,12 @@ public:
 
     // Notifications sent by the grid.
     void cellTextChanged(int col, int row);
-    // The focus is on the current cell; when it has just come into the grid, the cell is
-    // announced with its row and column headers too.
-    void currentCellChanged(bool entered = false);
+    void currentCellChanged();
 
 private:
     TStringGrid* grid() const;
-    // What a play cell holds, with its headers: "row label, column header: text", without
-    // the colon part for an empty cell and without the column header when it is empty.
-    QString cellMessage(int col, int row) const;
 
     mutable std::map<int, QAccessible::Id> cellIds_;
-    bool batchOpen_ = false; // a write has been announced; later ones of its batch are not
 };
 
 } // namespace quintolo

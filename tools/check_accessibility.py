@@ -1,9 +1,11 @@
 """What a screen reader reads of the game, checked on a real accessibility bus.
 
-    tools/check-accessibility PATH-TO-QUINTOLO
+    tools/check-accessibility PATH-TO-QUINTOLO [PATH-TO-CROSS-OUT-ALONE]
 
-Starts a private X server (Xvfb), a private session bus (dbus-daemon), the accessibility bus
-(at-spi-bus-launcher) and its registry (at-spi2-registryd), then the game with Qt's AT-SPI
+The second program, built with the tests, shows the cross-out dialog on its own, which a
+game reaches only after two five-of-a-kinds of one player. Runs on the private desktop that tools/check-accessibility sets up: an X server of its own
+(xvfb-run -a) and a session bus of its own (dbus-run-session). On that bus the accessibility
+bus and its registry are activated as on any desktop; then the game starts with Qt's AT-SPI
 bridge switched on. xdotool types and clicks like a person; pyatspi reads what assistive
 technology would read: names, descriptions, roles, states, texts, the table of the score grid,
 and the change events. Prints one line per check, PASS or FAIL, and exits 1 when a check
@@ -15,7 +17,6 @@ is over.
 import ctypes
 import os
 import re
-import select
 import signal
 import subprocess
 import sys
@@ -33,15 +34,11 @@ ROW_LABELS = ["Einer", "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser", "3er-
               "S. 1-6", "Bonus", "Summe"]
 ROW_CHANCE, ROW_QUINTOLO, ROW_LARGE_STRAIGHT = 12, 11, 10  # table rows (label row 1 is 0)
 ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL = 13, 14, 15
+DIE_DESCRIPTION = r"([1-6]), (nicht )?rot"  # the face, then whether the die is red
+ROLL_MESSAGE = "Wurf: "  # the faces of a roll that has ended, as a screen reader hears them
+GRID_NAME = "Punktetabelle"
+GRID_TOOLTIP = "Klicken Sie in die Zeile, in der Sie den Wurf anrechnen lassen möchten."
 INSTRUCTIONS_START = "Zu Beginn des Spieles müssen Sie die Anzahl der Spieler (max. 4) und "
-
-LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
-                   "/usr/lib/at-spi2-core/at-spi-bus-launcher",
-                   "/usr/lib/x86_64-linux-gnu/at-spi-bus-launcher"]
-REGISTRY_PLACES = ["/usr/libexec/at-spi2-registryd",
-                   "/usr/lib/at-spi2-core/at-spi2-registryd",
-                   "/usr/lib/x86_64-linux-gnu/at-spi2-registryd"]
-
 
 class SetupError(Exception):
     pass
@@ -181,65 +178,23 @@ class Processes:
 # ------------------------------------------------------------------ the private desktop
 
 
-def find_program(places, what):
-    for place in places:
-        if os.access(place, os.X_OK):
-            return place
-    raise MissingProgram(f"{what} not found (package at-spi2-core)")
-
-
-def read_line_from(fd, timeout, what):
-    deadline = time.monotonic() + timeout
-    data = b""
-    while b"\n" not in data:
-        left = deadline - time.monotonic()
-        if left <= 0:
-            raise SetupError(f"{what} did not answer within {timeout} s")
-        ready, _, _ = select.select([fd], [], [], left)
-        if not ready:
-            continue
-        chunk = os.read(fd, 4096)
-        if not chunk:
-            break
-        data += chunk
-    line = data.split(b"\n", 1)[0].decode().strip()
-    if not line:
-        raise SetupError(f"{what} gave no answer")
-    return line
+def private_desktop():
+    """The X display and session bus that xvfb-run and dbus-run-session set up for this run."""
+    display = os.environ.get("DISPLAY")
+    session = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
+    if not display or not session:
+        raise SetupError("no private desktop: run through xvfb-run -a and dbus-run-session, "
+                         "as tools/check-accessibility does")
+    return display, session
 
 
 def base_environment(runtime_dir):
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("QT_", "QML_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND", "GTK_"))
-           and k not in ("DISPLAY", "XAUTHORITY", "NO_AT_BRIDGE", "SESSION_MANAGER")}
+           if not k.startswith(("QT_", "QML_", "AT_SPI", "XDG_", "WAYLAND", "GTK_"))
+           and k not in ("NO_AT_BRIDGE", "SESSION_MANAGER")}
     env["XDG_RUNTIME_DIR"] = runtime_dir
     env["LANG"] = env.get("LANG") or "C.UTF-8"
     return env
-
-
-def start_x_server(procs, env):
-    read_fd, write_fd = os.pipe()
-    procs.start("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                         "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-                env, pass_fds=(write_fd,))
-    os.close(write_fd)
-    try:
-        number = read_line_from(read_fd, WINDOW_WAIT_S, "Xvfb")
-    finally:
-        os.close(read_fd)
-    return f":{number}"
-
-
-def start_session_bus(procs, env):
-    read_fd, write_fd = os.pipe()
-    procs.start("session-bus", ["dbus-daemon", "--session", "--nofork",
-                                f"--print-address={write_fd}"],
-                env, pass_fds=(write_fd,))
-    os.close(write_fd)
-    try:
-        return read_line_from(read_fd, WINDOW_WAIT_S, "dbus-daemon")
-    finally:
-        os.close(read_fd)
 
 
 def dbus_call(address, dest, path, interface, method, args, message_bus=True):
@@ -276,13 +231,11 @@ def wait_plain(predicate, timeout, interval=0.05):
     return None
 
 
-def start_accessibility_bus(procs, env, session_address):
-    launcher = find_program(LAUNCHER_PLACES, "at-spi-bus-launcher")
-    registry = find_program(REGISTRY_PLACES, "at-spi2-registryd")
-    procs.start("a11y-bus", [launcher, "--launch-immediately"], env)
-    if not wait_plain(lambda: name_has_owner(session_address, "org.a11y.Bus"), WINDOW_WAIT_S):
-        raise SetupError("at-spi-bus-launcher did not take org.a11y.Bus:\n" +
-                         procs.log_of("a11y-bus"))
+def start_accessibility_bus(session_address):
+    """Activates the accessibility bus and its registry on the session bus, as the first
+    client on a desktop would, and waits until both answer. The session bus starts them and
+    ends them with itself. Returns the accessibility bus's address."""
+    from gi.repository import GLib
 
     def a11y_address():
         try:
@@ -291,14 +244,22 @@ def start_accessibility_bus(procs, env, session_address):
         except Exception:
             return None
 
-    address = wait_plain(a11y_address, WINDOW_WAIT_S)
+    address = wait_plain(a11y_address, WINDOW_WAIT_S, interval=0.2)
     if not address:
-        raise SetupError("the accessibility bus gave no address")
-    env = dict(env, AT_SPI_BUS_ADDRESS=address)
-    procs.start("a11y-registry", [registry], env)
-    if not wait_plain(lambda: name_has_owner(address, "org.a11y.atspi.Registry"),
-                      WINDOW_WAIT_S):
-        raise SetupError("at-spi2-registryd did not come up:\n" + procs.log_of("a11y-registry"))
+        raise SetupError("the session bus did not start the accessibility bus "
+                         "(at-spi-bus-launcher, package at-spi2-core)")
+
+    def registry():
+        try:
+            dbus_call(address, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                      "org.freedesktop.DBus", "StartServiceByName",
+                      GLib.Variant("(su)", ("org.a11y.atspi.Registry", 0)))
+        except Exception:
+            pass
+        return name_has_owner(address, "org.a11y.atspi.Registry")
+
+    if not wait_plain(registry, WINDOW_WAIT_S, interval=0.2):
+        raise SetupError("the accessibility registry (at-spi2-registryd) did not come up")
     return address
 
 
@@ -315,18 +276,28 @@ class Bus:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.game_pid = game_pid
-        self.events = []
+        self.events = []  # (time, type, source name, source role, detail1)
         for kind in ("object:property-change:accessible-description",
-                     "object:property-change:accessible-name"):
+                     "object:property-change:accessible-name",
+                     "object:state-changed:showing",
+                     "object:state-changed:focused",
+                     "object:text-changed",
+                     "object:text-caret-moved"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
         try:
             source = event.source
             self.events.append((time.monotonic(), event.type, source.name,
-                                source.getRoleName()))
+                                source.getRoleName(), event.detail1))
         except Exception:
             pass
+
+    def notifications_since(self, t0):
+        """The messages a screen reader was given to speak by themselves: notifications
+        that report themselves shown."""
+        return [e[2] for e in self.events if e[0] >= t0 and e[3] == "notification" and
+                e[1] == "object:state-changed:showing" and e[4] == 1]
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -434,6 +405,16 @@ def find_one(acc, role=None, name=None):
 def text_of(acc):
     t = acc.queryText()
     return t.getText(0, t.characterCount)
+
+
+def face(description):
+    """The face of a die's description ("4, rot" is 4), or None."""
+    m = re.fullmatch(DIE_DESCRIPTION, description or "")
+    return int(m.group(1)) if m else None
+
+
+def roll_message(descriptions):
+    return ROLL_MESSAGE + ", ".join(str(face(d)) for d in descriptions)
 
 
 def extents(acc):
@@ -545,6 +526,22 @@ class Session:
     def faces(self):
         return [d.description for d in self.dice()]
 
+    def wait_notification(self, t0, predicate, timeout=CHANGE_WAIT_S):
+        """The first message since t0 that satisfies predicate, waiting for it."""
+        return self.bus.wait(lambda: next((m for m in self.bus.notifications_since(t0)
+                                           if predicate(m)), None), timeout)
+
+    def roll_messages(self, t0):
+        return [m for m in self.bus.notifications_since(t0) if m.startswith(ROLL_MESSAGE)]
+
+    def roll_checks(self, what, t0, rest):
+        """A roll that has come to rest: heard once, with the faces the dice show."""
+        want = roll_message(rest)
+        heard = self.wait_notification(t0, lambda m: m.startswith(ROLL_MESSAGE))
+        self.bus.pump(0.3)
+        heard = self.roll_messages(t0)
+        self.r.check(f"{what}: heard once as {want!r}", heard == [want], f"heard {heard!r}")
+
     def dice_at_rest(self, timeout=ROLL_WAIT_S, quiet=0.5):
         """The five descriptions once none has changed for `quiet` seconds."""
         deadline = time.monotonic() + timeout
@@ -605,9 +602,18 @@ class Session:
         want = [f"Spieler {i}" for i in range(1, 9)]
         self.r.check(f"{what}: eight text fields named 'Spieler 1'..'Spieler 8'",
                      names == want, f"read {names!r}")
-        labels = [c.name for c in children(dlg) if c.getRoleName() == "label"]
-        self.r.check(f"{what}: eight labels read 'Spieler '", labels == ["Spieler "] * 8,
-                     f"read {labels!r}")
+        labels = [c for c in children(dlg) if c.getRoleName() == "label"]
+        # A screen reader names a field after the label it is labelled by: the labels, which
+        # all show "Spieler ", carry the seat too.
+        self.r.check(f"{what}: eight labels named 'Spieler 1'..'Spieler 8'",
+                     [l.name for l in labels] == want, f"read {[l.name for l in labels]!r}")
+        by = []
+        for f in fields:
+            targets = [r.getTarget(0).name for r in f.getRelationSet()
+                       if r.getRelationType() == self.bus.pyatspi.RELATION_LABELLED_BY]
+            by.append(targets[0] if targets else None)
+        self.r.check(f"{what}: field n is labelled by the label 'Spieler n'", by == want,
+                     f"read {by!r}")
         self.r.check(f"{what}: every field editable and empty at first",
                      all(text_of(f) == "" and f.queryEditableText() is not None
                          for f in fields), f"texts {[text_of(f) for f in fields]!r}")
@@ -676,6 +682,17 @@ class Session:
         panels = self.panel_texts()
         self.r.check("status bar: panels read 'Runde 1', 'Spieler: Anna', 'Versuch 1'",
                      panels == ["Runde 1", "Spieler: Anna", "Versuch 1"], f"read {panels!r}")
+        bar = find_one(self.main, role="status bar")
+        parts = [(c.getRoleName(), c.name, showing(c)) for c in children(bar)] if bar else []
+        self.r.check("status bar: in the role status bar, the three panels its labels",
+                     [p[1] for p in parts if p[0] == "label"] == panels,
+                     "no status bar" if bar is None else f"children {parts!r}")
+        slots = [p for p in parts if p[0] == "notification"]
+        self.r.check("status bar: its announcements are notifications that never show",
+                     slots and not any(p[2] for p in slots), f"children {parts!r}")
+        heard = self.bus.notifications_since(0)
+        self.r.check("game start: heard 'Runde 1, Spieler: Anna'",
+                     "Runde 1, Spieler: Anna" in heard, f"heard {heard!r}")
 
     # -------------------------------------------------------- dice
 
@@ -691,27 +708,42 @@ class Session:
         self.r.check("dice: a press action each",
                      all(d.queryAction().nActions > 0 for d in dice), "no action")
         rest = self.dice_at_rest()
-        if not self.r.check("dice: at rest after the first roll, descriptions are faces 1-6",
-                            rest is not None and all(re.fullmatch(r"[1-6]", f) for f in rest),
+        if not self.r.check("dice: at rest after the first roll, descriptions are the face "
+                            "and ', nicht rot'",
+                            rest is not None and
+                            all(re.fullmatch(r"[1-6], nicht rot", f) for f in rest),
                             f"read {rest!r}"):
             return None
+        self.roll_checks("first roll", 0, rest)
 
-        # Marking a die turns it red: " rot" is added, and the change is announced.
+        # Marking a die turns it red: ", rot" it says, and the change is announced.
         t0 = time.monotonic()
         self.person.click(dice[0])
-        red = self.bus.wait(lambda: dice[0].description == f"{rest[0]} rot", CHANGE_WAIT_S)
-        self.r.check("die 1 clicked: description becomes face + ' rot'", red,
+        red_1 = f"{face(rest[0])}, rot"
+        red = self.bus.wait(lambda: dice[0].description == red_1, CHANGE_WAIT_S)
+        self.r.check("die 1 clicked: description becomes face + ', rot'", red,
                      f"read {dice[0].description!r}, before {rest[0]!r}")
         self.bus.pump(0.2)
         self.r.check("die 1 clicked: a description-changed event",
                      self.events_since(t0, "object:property-change:accessible-description",
                                        "Würfel 1"), "no event")
-        self.person.click(dice[2])
-        self.bus.wait(lambda: dice[2].description.endswith(" rot"), CHANGE_WAIT_S)
-        self.person.click(dice[2])
+        heard = self.wait_notification(t0, lambda m: m.startswith("Würfel"))
+        self.r.check(f"die 1 clicked: heard 'Würfel 1: {red_1}'", heard == f"Würfel 1: {red_1}",
+                     f"heard {self.bus.notifications_since(t0)!r}")
+
+        # The keys 1 to 5 click the dice, wherever the focus is.
+        t0 = time.monotonic()
+        self.person.key("3")
+        self.bus.wait(lambda: dice[2].description.endswith(", rot"), CHANGE_WAIT_S)
+        self.person.key("3")
         back = self.bus.wait(lambda: dice[2].description == rest[2], CHANGE_WAIT_S)
-        self.r.check("die 3 clicked twice: ' rot' comes and goes again", back,
+        self.r.check("key 3 pressed twice: ', rot' comes and goes again", back,
                      f"read {dice[2].description!r}, before {rest[2]!r}")
+        self.bus.pump(0.3)
+        heard = [m for m in self.bus.notifications_since(t0) if m.startswith("Würfel")]
+        want = [f"Würfel 3: {face(rest[2])}, rot", f"Würfel 3: {rest[2]}"]
+        self.r.check(f"key 3 pressed twice: heard {want!r}", heard == want,
+                     f"heard {heard!r}")
         others = [d.description for d in dice[1:]]
         self.r.check("die 1 clicked: the other dice keep their descriptions",
                      others == rest[1:], f"read {others!r}, before {rest[1:]!r}")
@@ -732,13 +764,18 @@ class Session:
         after = self.dice_at_rest()
         self.r.check("die 1 rolled: the description follows the rolling face",
                      len(seen) >= 3, f"read only {sorted(seen)!r} during the roll")
-        changes = self.events_since(t0, "object:property-change:accessible-description",
-                                    "Würfel 1")
-        self.r.check("die 1 rolled: description-changed events during the roll",
-                     len(changes) >= 2, f"{len(changes)} events")
-        self.r.check("die 1 rolled: at rest, a face 1-6 without ' rot'",
-                     after is not None and re.fullmatch(r"[1-6]", after[0]),
+        # A change event at every step of five dice would flood a screen reader, which then
+        # drops the messages it was to speak.
+        changes = {i: len(self.events_since(t0, "object:property-change:accessible-description",
+                                            f"Würfel {i}")) for i in range(1, 6)}
+        self.r.check("die 1 rolled: one description-changed event, at rest; none for the "
+                     "dice that did not roll",
+                     changes == {1: 1, 2: 0, 3: 0, 4: 0, 5: 0}, f"events {changes!r}")
+        self.r.check("die 1 rolled: at rest, a face 1-6 and ', nicht rot'",
+                     after is not None and re.fullmatch(r"[1-6], nicht rot", after[0]),
                      f"read {after!r}")
+        if after is not None:
+            self.roll_checks("second roll", t0, after)
         self.r.check("die 1 rolled: the unmarked dice 2-5 kept their faces",
                      after is not None and after[1:] == rest[1:],
                      f"read {after!r}, before {rest!r}")
@@ -752,6 +789,23 @@ class Session:
     def grid_checks(self):
         grid, t = self.table()
         self.r.check("grid: on the bus as a table", grid is not None and t is not None)
+        self.r.check(f"grid: named '{GRID_NAME}', its tooltip not its description",
+                     grid.name == GRID_NAME and grid.description == "",
+                     f"name {grid.name!r}, description {grid.description!r}")
+        # Tab from the roll button: the focus comes into the grid on its current cell.
+        t0 = time.monotonic()
+        self.person.key("Tab")
+        cell = self.bus.wait(lambda: self.cell(0, 0).getState().contains(
+            self.bus.pyatspi.STATE_FOCUSED), CHANGE_WAIT_S)
+        self.bus.pump(0.3)
+        focus = [e for e in self.bus.events
+                 if e[0] >= t0 and e[1] == "object:state-changed:focused" and e[4] == 1]
+        self.r.check("Tab into the grid: the last focus event is the current cell's",
+                     cell and focus and focus[-1][3] == "table cell",
+                     f"focus events {[(e[3], e[2]) for e in focus]!r}")
+        heard = self.wait_notification(t0, lambda m: m.startswith("Einer"))
+        self.r.check("Tab into the grid: heard 'Einer, Anna'", heard == "Einer, Anna",
+                     f"heard {self.bus.notifications_since(t0)!r}")
         self.r.check("grid: 16 rows x 8 columns of play cells",
                      (t.nRows, t.nColumns) == (16, 8), f"read {t.nRows} x {t.nColumns}")
         heads = []
@@ -796,13 +850,20 @@ class Session:
         self.person.click(self.cell(row, col))
 
     def pick_checks(self, faces):
-        total = sum(int(f) for f in faces)
+        total = sum(face(f) for f in faces)
         cell = self.cell(ROW_CHANCE, 0)
         t0 = time.monotonic()
         self.pick(ROW_CHANCE)
         got = self.bus.wait(lambda: cell.name == str(total), CHANGE_WAIT_S)
         self.r.check(f"grid pick 'Chance': Anna's cell reads the sum of the faces {faces}",
                      got, f"read {cell.name!r}, want {total}")
+        heard = self.wait_notification(t0, lambda m: m.startswith("Chance"))
+        self.bus.pump(0.3)
+        grid_heard = [m for m in self.bus.notifications_since(t0)
+                      if not m.startswith(("Würfel", ROLL_MESSAGE))]
+        self.r.check(f"grid pick 'Chance': heard 'Chance, Anna: {total}' and no sum",
+                     heard == f"Chance, Anna: {total}" and len(grid_heard) == 1,
+                     f"heard {grid_heard!r}")
         self.bus.pump(0.2)
         self.r.check("grid pick 'Chance': a name-changed event for the cell",
                      self.events_since(t0, "object:property-change:accessible-name",
@@ -824,6 +885,7 @@ class Session:
         self.r.check("after the pick: 'nächster' showing, 'Würfeln' not", shown,
                      f"Würfeln showing {showing(roll)}, nächster showing {showing(nxt)}")
 
+        t0 = time.monotonic()
         self.person.click(nxt)
         # The next-player button writes its texts with a colon.
         panels = self.bus.wait(lambda: self.panel_texts() == ["Runde: 1", "Spieler: Bert",
@@ -833,10 +895,16 @@ class Session:
                      panels, f"read {self.panel_texts()!r}")
         shown = self.bus.wait(lambda: showing(roll) and not showing(nxt), CHANGE_WAIT_S)
         self.r.check("'nächster' pressed: 'Würfeln' showing again, 'nächster' not", shown)
+        heard = self.wait_notification(t0, lambda m: m.startswith("Runde"))
+        self.r.check("'nächster' pressed: heard 'Runde: 1, Spieler: Bert'",
+                     heard == "Runde: 1, Spieler: Bert",
+                     f"heard {self.bus.notifications_since(t0)!r}")
         rest = self.dice_at_rest()
-        self.r.check("next turn: the dice come to rest with faces 1-6",
-                     rest is not None and all(re.fullmatch(r"[1-6]", f) for f in rest),
+        self.r.check("next turn: the dice come to rest with faces 1-6, not red",
+                     rest is not None and all(re.fullmatch(r"[1-6], nicht rot", f) for f in rest),
                      f"read {rest!r}")
+        if rest is not None:
+            self.roll_checks("next turn's first roll", t0, rest)
         return rest
 
     def refusal_checks(self, faces):
@@ -850,7 +918,7 @@ class Session:
                      self.cell(ROW_UPPER_SUM, 1).name == "")
 
         # A row that the roll gives no points asks first.
-        row = ROW_QUINTOLO if len(set(faces or [])) != 1 else ROW_LARGE_STRAIGHT
+        row = ROW_QUINTOLO if len({face(f) for f in faces or []}) != 1 else ROW_LARGE_STRAIGHT
         self.pick(row, 1)
         box = self.wait_alert()
         if self.check_box(f"pick of '{ROW_LABELS[row]}' for 0 points", box, "Bestätigen",
@@ -896,6 +964,11 @@ class Session:
                     not d.name]
         self.r.check("Info: no nameless label, picture or button", not nameless,
                      f"nameless: {nameless}")
+        before = self.faces()
+        self.person.key("1")
+        self.bus.pump(0.5)
+        self.r.check("Info open: the key 1 leaves die 1 alone", self.faces() == before,
+                     f"read {self.faces()!r}, before {before!r}")
         ok = find_one(win, role="push button", name="OK")
         self.r.check("Info: button 'OK'", ok is not None and showing(ok))
         if ok is not None:
@@ -931,7 +1004,7 @@ class Session:
         self.r.check("new game: the new dice read 'Würfel 1'..'Würfel 5' with faces 1-6",
                      rest is not None and [d.name for d in self.dice()] ==
                      [f"Würfel {i}" for i in range(1, 6)] and
-                     all(re.fullmatch(r"[1-6]", f) for f in rest), f"read {rest!r}")
+                     all(re.fullmatch(r"[1-6], nicht rot", f) for f in rest), f"read {rest!r}")
 
     def quit_checks(self):
         self.menu_item("Spiel", "Beenden")
@@ -955,29 +1028,72 @@ class Session:
                      f"exit code {code}")
 
 
-def run(quintolo, results):
+def cross_out_checks(bus, person, results, procs, program, env):
+    """The cross-out dialog's two-position field: its text as shown, its cursor, its events."""
+    alone = procs.start("cross-out", [program], env)
+    bus.game_pid = alone.pid
+    dlg = bus.wait(lambda: bus.window("Spalte streichen"), WINDOW_WAIT_S)
+    if not results.check("cross-out dialog: on the bus", dlg is not None, "did not appear"):
+        return
+    field = find_one(dlg, role="text")
+
+    def state():
+        t = field.queryText()
+        selection = t.getSelection(0) if t.getNSelections() else None
+        return t.getText(0, -1), t.caretOffset, selection
+
+    results.check("cross-out field: named after its question, reads '__' all selected",
+                  field is not None and field.name == "Welchen Spalte Streichen?" and
+                  state() == ("__", 0, (0, 2)), f"read {state()!r}")
+    # Each key, what the field then offers (text, cursor, selection: a position the cursor
+    # covers is no selection), and whether its text changed.
+    steps = [("0", ("0_", 1, None), True), ("7", ("07", 2, None), True),
+             ("BackSpace", ("0_", 1, None), True), ("Home", ("0_", 0, None), False)]
+    for key, want, changed in steps:
+        t0 = time.monotonic()
+        person.key(key)
+        got = bus.wait(lambda: state() == want and state(), CHANGE_WAIT_S)
+        bus.pump(0.2)
+        events = [e for e in bus.events if e[0] >= t0 and e[3] == "text"]
+        kinds = {e[1] for e in events}
+        results.check(f"cross-out field, key {key}: reads {want!r}", got, f"read {state()!r}")
+        if changed:
+            results.check(f"cross-out field, key {key}: text-changed and caret events",
+                          {"object:text-changed:insert", "object:text-caret-moved"} <= kinds,
+                          f"events {sorted(kinds)!r}")
+        else:
+            results.check(f"cross-out field, key {key}: a caret event, no text change",
+                          "object:text-caret-moved" in kinds and
+                          not any(k.startswith("object:text-changed") for k in kinds),
+                          f"events {sorted(kinds)!r}")
+    person.key("Return")
+    try:
+        alone.wait(timeout=WINDOW_WAIT_S)
+    except subprocess.TimeoutExpired:
+        pass
+    out = procs.log_of("cross-out").strip().splitlines()
+    results.check("cross-out dialog: Enter hands back '0 '", out[-1:] == ["'0 '"],
+                  f"printed {out!r}")
+
+
+def run(quintolo, results, cross_out=None):
     workdir = tempfile.mkdtemp(prefix="quintolo-a11y-")
     runtime = os.path.join(workdir, "runtime")
     os.mkdir(runtime, 0o700)
     procs = Processes(workdir)
     game = None
     try:
+        private_desktop()
         env = base_environment(runtime)
-        env["DISPLAY"] = start_x_server(procs, env)
-        env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(procs, env)
-        env["AT_SPI_BUS_ADDRESS"] = start_accessibility_bus(procs, env,
-                                                            env["DBUS_SESSION_BUS_ADDRESS"])
-        # pyatspi finds its bus from the environment when it is first imported.
-        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                    "XDG_RUNTIME_DIR"):
-            os.environ[key] = env[key]
-        for key in [k for k in os.environ if k.startswith(("QT_", "WAYLAND"))]:
+        start_accessibility_bus(env["DBUS_SESSION_BUS_ADDRESS"])
+        # pyatspi asks the session bus for the accessibility bus when it is first imported.
+        os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
+        for key in [k for k in os.environ if k.startswith(("QT_", "WAYLAND", "AT_SPI"))]:
             del os.environ[key]
 
         # Qt 6.4 given AT_SPI_BUS_ADDRESS connects to that bus but never registers there;
         # without it, it asks the session bus for the address, as on a desktop.
-        game_env = {k: v for k, v in env.items() if k != "AT_SPI_BUS_ADDRESS"}
-        game_env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = procs.start("quintolo", [quintolo], game_env)
         bus = Bus(game.pid)
@@ -1000,6 +1116,8 @@ def run(quintolo, results):
         s.about_checks()
         s.new_game_checks()
         s.quit_checks()
+        if cross_out:
+            cross_out_checks(bus, s.person, results, procs, cross_out, game_env)
     except OutOfTime:
         results.check("the run ends within its time limit", False,
                       f"over {OVERALL_LIMIT_S} s")
@@ -1008,7 +1126,9 @@ def run(quintolo, results):
     except SetupError:
         raise
     except Exception as e:  # a step that could not be taken fails the run, with its reason
-        results.check("every step could be taken", False, f"{type(e).__name__}: {e}")
+        import traceback
+        results.check("every step could be taken", False,
+                      f"{type(e).__name__}: {e}\n{traceback.format_exc(limit=-3)}")
     finally:
         signal.alarm(0)
         if results.failed and game is not None:
@@ -1023,13 +1143,14 @@ def run(quintolo, results):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
-    quintolo = os.path.abspath(sys.argv[1])
-    if not os.access(quintolo, os.X_OK):
-        print(f"FAIL  the game is not an executable file: {quintolo}")
-        return 2
+    programs = [os.path.abspath(p) for p in sys.argv[1:]]
+    for program in programs:
+        if not os.access(program, os.X_OK):
+            print(f"FAIL  not an executable file: {program}")
+            return 2
 
     def out_of_time(signum, frame):
         raise OutOfTime()
@@ -1043,7 +1164,7 @@ def main():
     signal.alarm(OVERALL_LIMIT_S)
     results = Results()
     try:
-        run(quintolo, results)
+        run(programs[0], results, programs[1] if len(programs) > 1 else None)
     except MissingProgram as e:
         print(f"FAIL  set-up: {e}")
         return 77

@@ -7,6 +7,7 @@
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
 #include "ui/close_query.h"
+#include "ui/spoken_game.h"
 #include "ui/window_screen.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     createGrid();
     createStatusBar();
     createDiceRow(std::move(clock));
+    new SpokenGame(this, *StringGrid1, *Statuszeile, *Wuerfelreihe);
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,

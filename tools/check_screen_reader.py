@@ -1,0 +1,410 @@
+"""What a blind player hears: the game played from the keyboard alone, with Orca speaking.
+
+    tools/check-screen-reader PATH-TO-QUINTOLO PATH-TO-CROSS-OUT-ALONE
+
+Runs on the private desktop that tools/check-screen-reader sets up (xvfb-run -a,
+dbus-run-session). Here it activates the accessibility bus, starts openbox and then Orca with
+settings of its own, whose speech-dispatcher speaks into ALSA's null device. Orca's own log of
+what it speaks (the lines "SPEECH OUTPUT: '...'") goes to a file of this run. xdotool presses
+the keys a player presses; each check says what Orca must have spoken after them. The second
+program shows the cross-out dialog on its own, which a game reaches only after two
+five-of-a-kinds of one player.
+
+Prints one line per check, PASS or FAIL, with what Orca said, and exits 1 when a check fails,
+2 when the set-up fails and 77 when Orca cannot start here.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_accessibility as desktop  # noqa: E402  (the accessibility bus, pyatspi, xdotool)
+
+OVERALL_LIMIT_S = 170  # the whole run, set-up and clean-up included
+ORCA_START_S = 30  # Orca to say that it is on
+SPEECH_WAIT_S = 8  # what a key or a roll makes Orca say
+QUIET_S = 0.8  # no more speech for this long: Orca has said all it will
+
+ORCA = "/usr/bin/orca"
+SPEECHD_CONF = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DefaultModule espeak-ng
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+"""
+
+# Orca itself, with two changes made from outside: what it speaks goes also to the file given
+# first (Orca keeps that log for its own regression tests), and it neither renames itself nor
+# looks for other Orcas of the same user, which other sessions on this machine may run.
+ORCA_LAUNCHER = r"""
+import logging, sys
+speech_log = sys.argv.pop(1)
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+exec(compile(open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
+speech = logging.getLogger("speech")
+speech.setLevel(logging.INFO)
+handler = logging.FileHandler(speech_log, encoding="utf-8")
+handler.setFormatter(logging.Formatter("%(created).3f %(message)s"))
+speech.addHandler(handler)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: False
+sys.argv[0] = "orca"
+sys.exit(launcher["main"]())
+"""
+
+SPEECH_LINE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\S+)?(\s*[\[{].*)?$")
+ROLL = r"Wurf: [1-6], [1-6], [1-6], [1-6], [1-6]"
+
+
+class OrcaCannotStart(desktop.SetupError):
+    pass
+
+
+class Speech:
+    """What Orca has spoken, read from its log as it grows: (time, text), key echoes and all."""
+
+    def __init__(self, path):
+        self.path = path
+        self.said = []
+        self._offset = 0
+        self._rest = b""
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self._offset)
+                data = f.read()
+        except FileNotFoundError:
+            return
+        self._offset += len(data)
+        lines = (self._rest + data).split(b"\n")
+        self._rest = lines.pop()
+        for line in lines:
+            m = SPEECH_LINE.match(line.decode("utf-8", "replace"))
+            if m:
+                self.said.append((float(m.group(1)), m.group(2).strip()))
+
+    def mark(self):
+        self.read()
+        return len(self.said)
+
+    def since(self, mark):
+        self.read()
+        return [text for _, text in self.said[mark:]]
+
+    def wait(self, mark, pattern, timeout=SPEECH_WAIT_S):
+        """The first utterance since mark that matches pattern, waiting for it; None if none
+        comes in time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for text in self.since(mark):
+                if re.search(pattern, text):
+                    return text
+            if time.monotonic() >= deadline:
+                return None
+            time.sleep(0.05)
+
+    def settle(self, quiet=QUIET_S, limit=SPEECH_WAIT_S):
+        """Waits until Orca has said nothing for `quiet` seconds."""
+        deadline = time.monotonic() + limit
+        count, since = self.mark(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.mark()
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+
+
+def speech_environment(workdir):
+    """A private runtime, configuration, cache and home for Orca and speech-dispatcher."""
+    env = desktop.base_environment(os.path.join(workdir, "runtime"))
+    for key, sub in (("XDG_RUNTIME_DIR", "runtime"), ("XDG_CONFIG_HOME", "config"),
+                     ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data"), ("HOME", "home")):
+        env[key] = os.path.join(workdir, sub)
+        os.makedirs(env[key], mode=0o700, exist_ok=True)
+    conf = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(conf)
+    with open(os.path.join(conf, "speechd.conf"), "w") as f:
+        f.write(SPEECHD_CONF)
+    return env
+
+
+def start_orca(procs, env, workdir):
+    speech = Speech(os.path.join(workdir, "speech.log"))
+    prefs = os.path.join(workdir, "orca-prefs")
+    os.mkdir(prefs)
+    orca = procs.start("orca", ["/usr/bin/python3", "-c", ORCA_LAUNCHER, speech.path,
+                                "-u", prefs], env)
+    deadline = time.monotonic() + ORCA_START_S
+    while time.monotonic() < deadline:
+        if speech.since(0):
+            return speech
+        if orca.poll() is not None:
+            break
+        time.sleep(0.1)
+    raise OrcaCannotStart("Orca did not start speaking:\n" + procs.log_of("orca")[-2000:])
+
+
+class Player:
+    """A blind player at the keyboard: presses keys and listens to Orca."""
+
+    def __init__(self, speech, person, results):
+        self.speech = speech
+        self.person = person
+        self.r = results
+
+    def press(self, *keys):
+        self.speech.settle()
+        mark = self.speech.mark()
+        self.person.key(*keys)
+        return mark
+
+    def type(self, text):
+        self.speech.settle()
+        mark = self.speech.mark()
+        self.person.type(text)
+        return mark
+
+    def hears(self, what, mark, pattern, timeout=SPEECH_WAIT_S, absent=None):
+        """Checks that Orca says something matching pattern after mark, and nothing
+        matching absent; prints all it said."""
+        heard = self.speech.wait(mark, pattern, timeout)
+        self.speech.settle()
+        said = self.speech.since(mark)
+        wrong = [t for t in said if absent and re.search(absent, t)]
+        self.r.check(f"{what}: Orca says /{pattern}/" + (f", not /{absent}/" if absent else ""),
+                     heard is not None and not wrong, f"said {said!r}")
+        print(f"      said {said!r}", flush=True)
+        return heard
+
+
+class Game:
+    def __init__(self, player, bus, results):
+        self.p = player
+        self.bus = bus
+        self.r = results
+        self.main = None
+
+    def dice(self):
+        return sorted(desktop.find_all(self.main, role="push button", name_re=r"Würfel \d"),
+                      key=lambda b: b.name)
+
+    def faces(self):
+        return [desktop.face(d.description) for d in self.dice()]
+
+    def names(self, start):
+        self.bus.wait(lambda: self.bus.window(desktop.NAMES_TITLE), desktop.WINDOW_WAIT_S)
+        self.p.hears("names dialog opens", start, r"^Spieler 1 text")
+        self.p.type("Anna")
+        mark = self.p.press("Tab")
+        self.p.hears("Tab to the second names field", mark, r"^Spieler 2 text",
+                     absent=r"^Spieler  text")
+        self.p.type("Bert")
+        mark = self.p.press("Return")
+        self.main = self.bus.wait(lambda: self.bus.window("Quintolo", ("frame",), True),
+                                  desktop.WINDOW_WAIT_S)
+        return mark
+
+    def roll_heard(self, what, mark):
+        """A roll that ends is heard once, with the faces the dice show."""
+        heard = self.p.hears(what, mark, ROLL, timeout=SPEECH_WAIT_S + 3)
+        rolls = [t for t in self.p.speech.since(mark) if re.search(ROLL, t)]
+        faces = self.faces()
+        want = "Wurf: " + ", ".join(str(f) for f in faces)
+        self.r.check(f"{what}: heard once, as the dice show it ({want})",
+                     len(rolls) == 1 and heard.rstrip(".") == want if heard else False,
+                     f"heard {rolls!r}")
+        return faces
+
+    def game_start(self, mark):
+        self.p.hears("the first turn begins", mark, r"^Runde 1, Spieler: Anna")
+        return self.roll_heard("the first roll stops", mark)
+
+    def review_die(self, faces):
+        # The die whose face is its own number, if there is one: that is where a description
+        # contained in the name went unheard.
+        same = [i for i in range(1, 6) if faces[i - 1] == i]
+        die = same[0] if same else 4
+        # Flat review: the line of the roll button, the line above it (the dice), then along
+        # that line word by word ("Würfel", "1", "Würfel", "2", ...), then the object itself.
+        self.p.press("KP_Up")
+        self.p.press("KP_Home")
+        for _ in range(2 * (die - 1)):
+            self.p.press("KP_Right")
+        mark = self.p.press("Insert+KP_Begin")
+        want = f"{faces[die - 1]}, nicht rot"
+        self.p.hears(f"reviewing die {die} showing {faces[die - 1]}", mark,
+                     rf"^{want}\.?$")
+        self.r.check(f"reviewing die {die}: its name comes first",
+                     f"Würfel {die} push button." in self.p.speech.since(mark),
+                     f"said {self.p.speech.since(mark)!r}")
+        self.p.press("KP_Subtract")  # leaves flat review
+
+    def mark_dice(self, faces):
+        mark = self.p.press("2")
+        self.p.hears("key 2", mark, rf"^Würfel 2: {faces[1]}, rot\.?$")
+        mark = self.p.press("2")
+        self.p.hears("key 2 again", mark, rf"^Würfel 2: {faces[1]}, nicht rot\.?$")
+        self.p.speech.settle()
+        mark = self.p.speech.mark()
+        self.p.person.click(self.dice()[2])
+        self.p.hears("a click on die 3", mark, rf"^Würfel 3: {faces[2]}, rot\.?$")
+
+    def second_roll(self):
+        mark = self.p.press("w")
+        return self.roll_heard("W rolls the marked die; it stops", mark)
+
+    def status_bar(self):
+        # Orca's command for the status bar: Orca+KP_Enter twice.
+        mark = self.p.press("Insert+KP_Enter", "Insert+KP_Enter")
+        self.p.hears("Orca reads the status bar", mark, r"^Runde 1\.?$",
+                     absent=r"Status bar not found")
+        said = self.p.speech.since(mark)
+        self.r.check("Orca reads all three panels",
+                     {"Spieler: Anna.", "Versuch 2."} <= set(said), f"said {said!r}")
+
+    def grid(self, faces):
+        mark = self.p.press("Tab")
+        tooltip = r"Klicken Sie in die Zeile"
+        self.p.hears("Tab into the grid", mark, r"^Einer, Anna\.?$", absent=tooltip)
+        self.r.check("Tab into the grid: the table is named 'Punktetabelle'",
+                     "Punktetabelle." in self.p.speech.since(mark),
+                     f"said {self.p.speech.since(mark)!r}")
+
+        mark = self.p.press("5")
+        self.p.hears("key 5 with the focus in the grid", mark,
+                     rf"^Würfel 5: {faces[4]}, rot\.?$")
+
+        # Down picks "Zweier" for Anna; a roll without a two asks first (Enter: "Ja").
+        twos = 2 * faces.count(2)
+        mark = self.p.press("Down")
+        if twos == 0:
+            self.p.hears("Down picks 'Zweier' for nothing: the question", mark,
+                         r"Sind Sie sicher")
+            self.p.press("Return")
+        want = str(twos) if twos else "---"
+        self.p.hears("Down picks 'Zweier'", mark, rf"^Zweier, Anna: {want}\.?$")
+
+        self.p.press("Tab")
+        mark = self.p.press("Tab")
+        self.p.hears("Tab back into the grid", mark, rf"^Zweier, Anna: {want}\.?$",
+                     absent=tooltip)
+
+    def next_turn(self):
+        mark = self.p.press("n")
+        self.p.hears("n: the next player", mark, r"^Runde: 1, Spieler: Bert\.?$")
+        self.roll_heard("the next turn's first roll stops", mark)
+
+
+def cross_out(player, results, procs, program, env):
+    procs.start("cross-out", [program], env)
+    player.hears("the cross-out dialog opens", player.speech.mark(),
+                 r"^Welchen Spalte Streichen\? text")
+    player.type("0")
+    player.type("7")
+    # Orca's Where Am I: KP_Enter.
+    mark = player.press("KP_Enter")
+    player.hears("Where Am I after typing 07", mark, r"^07\.?$")
+    player.press("BackSpace")
+    mark = player.press("KP_Enter")
+    player.hears("Where Am I after BackSpace", mark, r"^0_\.?$")
+    player.press("Return")
+
+
+def run(quintolo, cross_out_alone, results):
+    workdir = tempfile.mkdtemp(prefix="quintolo-orca-")
+    procs = desktop.Processes(workdir)
+    try:
+        desktop.private_desktop()
+        env = speech_environment(workdir)
+        desktop.start_accessibility_bus(env["DBUS_SESSION_BUS_ADDRESS"])
+        os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
+        # A window manager, so that the focus goes as on a desktop.
+        procs.start("openbox", ["openbox"], env)
+        speech = start_orca(procs, env, workdir)
+
+        # Qt given AT_SPI_BUS_ADDRESS never registers there (see check_accessibility).
+        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game_env.pop("AT_SPI_BUS_ADDRESS", None)
+        start = speech.mark()
+        game_proc = procs.start("quintolo", [quintolo], game_env)
+        bus = desktop.Bus(game_proc.pid)
+        player = Player(speech, desktop.Person(env), results)
+        g = Game(player, bus, results)
+        mark = g.names(start)
+        if g.main is None:
+            results.check("the main window opens", False, "no main window")
+            return
+        faces = g.game_start(mark)
+        g.review_die(faces)
+        g.mark_dice(faces)
+        faces = g.second_roll()
+        g.status_bar()
+        g.grid(faces)
+        g.next_turn()
+        game_proc.terminate()
+        game_proc.wait(timeout=desktop.WINDOW_WAIT_S)
+        cross_out(player, results, procs, cross_out_alone, game_env)
+    except desktop.OutOfTime:
+        results.check("the run ends within its time limit", False, f"over {OVERALL_LIMIT_S} s")
+    except desktop.Stopped:
+        results.check("the run ends by itself", False, "stopped by a signal")
+    except desktop.SetupError:
+        raise
+    except Exception as e:  # a step that could not be taken fails the run, with its reason
+        import traceback
+        results.check("every step could be taken", False,
+                      f"{type(e).__name__}: {e}\n{traceback.format_exc(limit=-3)}")
+    finally:
+        signal.alarm(0)
+        if results.failed:
+            for name in ("quintolo", "orca"):
+                text = procs.log_of(name).strip()
+                if text:
+                    desktop.log(f"{name} output:\n" + text[-2000:])
+        procs.stop_all()
+        subprocess.run(["rm", "-rf", workdir], timeout=10)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    programs = [os.path.abspath(p) for p in sys.argv[1:]]
+    for program in programs:
+        if not os.access(program, os.X_OK):
+            print(f"FAIL  not an executable file: {program}")
+            return 2
+
+    def out_of_time(signum, frame):
+        raise desktop.OutOfTime()
+
+    def terminated(signum, frame):
+        raise desktop.Stopped()
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, terminated)
+    signal.signal(signal.SIGINT, terminated)
+    signal.alarm(OVERALL_LIMIT_S)
+    results = desktop.Results()
+    try:
+        run(*programs, results)
+    except OrcaCannotStart as e:
+        print(f"SKIP  Orca cannot start here: {e}")
+        return 77
+    except desktop.SetupError as e:
+        print(f"FAIL  set-up: {e}")
+        return 2
+    print(f"{results.count} checks, {results.failed} failed", flush=True)
+    return 1 if results.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
