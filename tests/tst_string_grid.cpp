@@ -43,8 +43,9 @@ protected:
 
 QPoint centreOf(const TStringGrid& grid, int col, int row) {
     const QRect r = grid.cellRect(col, row);
-    if (r.isEmpty())
+    if (r.isEmpty()) {
         qFatal("cell (%d, %d) is not shown", col, row);
+    }
     return r.center();
 }
 
@@ -114,16 +115,18 @@ void run(TStringGrid& grid, const QString& script) {
 
 QString joined(const std::vector<int>& rows) {
     QStringList parts;
-    for (int row : rows)
+    for (int row : rows) {
         parts << QString::number(row);
+    }
     return parts.join(QLatin1Char(' '));
 }
 
 std::unique_ptr<Host> shownHost() {
     auto host = std::make_unique<Host>();
     host->show();
-    if (!QTest::qWaitForWindowActive(host.get()))
+    if (!QTest::qWaitForWindowActive(host.get())) {
         qWarning("host window not active");
+    }
     host->grid->setFocus();
     return host;
 }
@@ -211,14 +214,15 @@ void StringGridTest::cellRects() {
     auto host = shownHost();
     run(*host->grid, setup);
     const QRect shown = host->grid->cellRect(col, row);
-    if (rect.isNull())
+    if (rect.isNull()) {
         QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("shown at %1,%2 %3x%4")
                                                  .arg(shown.x())
                                                  .arg(shown.y())
                                                  .arg(shown.width())
                                                  .arg(shown.height())));
-    else
+    } else {
         QCOMPARE(shown, rect);
+    }
     // The hit test agrees with the rectangle, its grid lines included.
     if (!rect.isNull()) {
         QCOMPARE(host->grid->cellAt(rect.topLeft()), QPoint(col, row));
@@ -432,8 +436,10 @@ void StringGridTest::picks() {
     QCOMPARE(grid.Selection(), selection.isNull() ? QRect(current, current) : selection);
     // The current cell is always shown after a move by the player, except after a pure
     // scroll by Ctrl+Up/Down.
-    if (!script.contains(QLatin1String("Ctrl+Down")) && !script.contains(QLatin1String("Ctrl+Up")))
+    if (!script.contains(QLatin1String("Ctrl+Down")) &&
+        !script.contains(QLatin1String("Ctrl+Up"))) {
         QVERIFY(!grid.cellRect(current.x(), current.y()).isEmpty());
+    }
 }
 
 void StringGridTest::pressesThatOnlyTakeFocus_data() {
@@ -660,8 +666,9 @@ void StringGridTest::textIsClippedToItsCell() {
         QRect ink;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (blank.pixel(x, y) != written.pixel(x, y))
+                if (blank.pixel(x, y) != written.pixel(x, y)) {
                     ink |= QRect(x, y, 1, 1);
+                }
             }
         }
         return ink;
@@ -675,10 +682,12 @@ void StringGridTest::textIsClippedToItsCell() {
     // Nothing outside the two cells changed: not the neighbours, not the border.
     for (int y = 0; y < grid.height(); ++y) {
         for (int x = 0; x < grid.width(); ++x) {
-            if (cell.contains(x, y) || grid.cellRect(8, 7).contains(x, y))
+            if (cell.contains(x, y) || grid.cellRect(8, 7).contains(x, y)) {
                 continue;
-            if (blank.pixel(x, y) != written.pixel(x, y))
+            }
+            if (blank.pixel(x, y) != written.pixel(x, y)) {
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+            }
         }
     }
 }

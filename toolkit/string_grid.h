@@ -17,10 +17,14 @@ class TStringGrid : public QFrame {
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
-    static constexpr int ColCount = 9, RowCount = 17;
-    static constexpr int ColWidth = 55, RowHeight = 18, GridLine = 1;
+    static constexpr int ColCount = 9;
+    static constexpr int RowCount = 17;
+    static constexpr int ColWidth = 55;
+    static constexpr int RowHeight = 18;
+    static constexpr int GridLine = 1;
     // Play cells are columns 1..LastCol and rows 1..LastRow; column 0 and row 0 are fixed.
-    static constexpr int LastCol = ColCount - 1, LastRow = RowCount - 1;
+    static constexpr int LastCol = ColCount - 1;
+    static constexpr int LastRow = RowCount - 1;
     // The interval in which a drag beyond the play cells grows the range by one cell.
     static constexpr int DragStepMs = 60;
 
@@ -61,7 +65,11 @@ protected:
 
 private:
     struct Cursor {
-        int col, row, anchorCol, anchorRow, topRow;
+        int col;
+        int row;
+        int anchorCol;
+        int anchorRow;
+        int topRow;
     };
 
     static bool isPlayCell(int col, int row);
@@ -94,8 +102,10 @@ private:
     void announceFocus();
 
     std::array<QString, ColCount * RowCount> cells_;
-    int col_ = 1, row_ = 1;
-    int anchorCol_ = 1, anchorRow_ = 1;
+    int col_ = 1;
+    int row_ = 1;
+    int anchorCol_ = 1;
+    int anchorRow_ = 1;
     int topRow_ = 1;
 
     // A left press on a play cell is pending; its release raises the pick.
