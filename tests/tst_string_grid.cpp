@@ -368,6 +368,13 @@ void StringGridTest::picks_data() {
     QTest::newRow("PgUp in row 1") << ""
                                    << "key PgUp"
                                    << "" << QPoint(1, 1) << 1 << one;
+    // A page key that cannot move the current cell scrolls nothing either.
+    QTest::newRow("PgDn in row 16 with row 1 shown") << "key Ctrl+End; key Ctrl+Up"
+                                                     << "key PgDown"
+                                                     << "" << QPoint(8, 16) << 1 << one;
+    QTest::newRow("PgUp in row 1 with row 2 first") << "key Ctrl+Home; key Ctrl+Down"
+                                                    << "key PgUp"
+                                                    << "" << QPoint(1, 1) << 2 << one;
     QTest::newRow("Ctrl+End") << ""
                               << "key Ctrl+End"
                               << "16" << QPoint(8, 16) << 2 << one;
@@ -436,8 +443,8 @@ void StringGridTest::picks() {
     QCOMPARE(grid.Selection(), selection.isNull() ? QRect(current, current) : selection);
     // The current cell is always shown after a move by the player, except after a pure
     // scroll by Ctrl+Up/Down.
-    if (!script.contains(QLatin1String("Ctrl+Down")) &&
-        !script.contains(QLatin1String("Ctrl+Up"))) {
+    const QString all = setup + QLatin1Char(';') + script;
+    if (!all.contains(QLatin1String("Ctrl+Down")) && !all.contains(QLatin1String("Ctrl+Up"))) {
         QVERIFY(!grid.cellRect(current.x(), current.y()).isEmpty());
     }
 }

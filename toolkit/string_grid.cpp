@@ -402,17 +402,21 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
         if (ctrl) {
-            --top;
-        } else {
-            --row;
+            // Only the play rows scroll; the current cell stays.
+            event->accept();
+            setTopRow(topRow_ - 1);
+            return;
         }
+        --row;
         break;
     case Qt::Key_Down:
         if (ctrl) {
-            ++top;
-        } else {
-            ++row;
+            // Only the play rows scroll; the current cell stays.
+            event->accept();
+            setTopRow(topRow_ + 1);
+            return;
         }
+        ++row;
         break;
     case Qt::Key_Left:
         col -= ctrl ? colPage : 1;
@@ -460,12 +464,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
 
-    setTopRow(top);
     col = std::clamp(col, 1, LastCol);
     row = std::clamp(row, 1, LastRow);
+    // A key that cannot move the current cell does nothing: no pick, and no page scrolled.
     if (col == col_ && row == row_) {
         return;
     }
+    setTopRow(top);
     moveCurrent(col, row, shift);
     emit OnClick();
 }
