@@ -1,17 +1,22 @@
+#include "support/modal.h"
 #include "toolkit/string_grid.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 using namespace quintolo;
+using namespace quintolo::test;
 
 namespace {
 
@@ -152,6 +157,8 @@ private slots:
     void dragBeyondCellsGrowsStepwise_data();
     void dragBeyondCellsGrowsStepwise();
     void dragBackOntoCellsStopsGrowth();
+    void aPickEndsWhenInputIsTaken_data();
+    void aPickEndsWhenInputIsTaken();
 
     void painting();
     void textIsClippedToItsCell();
@@ -322,6 +329,14 @@ void StringGridTest::picks_data() {
     QTest::newRow("middle button") << ""
                                    << "mclick 4,6"
                                    << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("press whose release never came, then a click")
+        << ""
+        << "press 2,13; click 3,6"
+        << "6" << QPoint(3, 6) << 1 << one;
+    QTest::newRow("right click while the left button is held")
+        << ""
+        << "press 2,13; rclick 5,5; release 2,13"
+        << "13" << QPoint(2, 13) << 1 << one;
     QTest::newRow("double click picks once") << ""
                                              << "dclick 3,4"
                                              << "4" << QPoint(3, 4) << 1 << one;
@@ -582,6 +597,148 @@ void StringGridTest::dragBackOntoCellsStopsGrowth() {
     QCOMPARE(grid.Selection(), QRect(QPoint(3, 11), QPoint(4, 12)));
     QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, centreOf(grid, 4, 11));
     QCOMPARE(joined(host->picks), QStringLiteral("12"));
+}
+
+namespace {
+
+// What takes the input away from the grid while the left button is held on a play cell; it
+// delivers the button's release, if at all, where the window system would. The point is
+// the held cell in the host window's coordinates.
+using InputTaken = std::function<void(Host& host, QPoint held)>;
+
+// The timer events the grid gets.
+class TimerTicks : public QObject {
+public:
+    explicit TimerTicks(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+// A modal dialog over the host, open for a few drag steps; whileOpen runs just before it
+// closes.
+void UnderModal(Host& host, const std::function<void(QDialog&)>& whileOpen, bool activated = true) {
+    QDialog dialog(&host);
+    dialog.resize(200, 100);
+    if (!activated) {
+        // A window type that no platform activates: the modal window that a window manager
+        // keeps from taking the focus.
+        dialog.setWindowFlags(Qt::ToolTip);
+    }
+    ModalScript script;
+    script.then([&dialog, &host, whileOpen, activated](QWidget*) {
+        QCOMPARE(host.isActiveWindow(), !activated);
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        whileOpen(dialog);
+        dialog.close();
+    });
+    dialog.exec();
+}
+
+void ReleaseOnHost(Host& host, QPoint held) {
+    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, held);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InputTaken)
+
+void StringGridTest::aPickEndsWhenInputIsTaken_data() {
+    QTest::addColumn<InputTaken>("taken");
+
+    QTest::newRow("modal dialog, the release lost")
+        << InputTaken([](Host& host, QPoint) { UnderModal(host, [](QDialog&) {}); });
+    QTest::newRow("modal dialog, the release on it") << InputTaken([](Host& host, QPoint) {
+        UnderModal(host, [](QDialog& dialog) {
+            QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                QPoint(100, 50));
+        });
+    });
+    // Qt drops input for a window that a modal window blocks, as it is on a real desktop.
+    QTest::newRow("modal dialog, the release on the blocked window")
+        << InputTaken([](Host& host, QPoint held) {
+               UnderModal(host, [&host, held](QDialog&) { ReleaseOnHost(host, held); });
+           });
+    QTest::newRow("modal dialog that leaves the window active")
+        << InputTaken([](Host& host, QPoint held) {
+               UnderModal(
+                   host, [&host, held](QDialog&) { ReleaseOnHost(host, held); }, false);
+           });
+    QTest::newRow("Tab, then the release") << InputTaken([](Host& host, QPoint held) {
+        QTest::keyClick(host.windowHandle(), Qt::Key_Tab);
+        QVERIFY(host.after->hasFocus());
+        ReleaseOnHost(host, held);
+    });
+    QTest::newRow("popup menu, then the release") << InputTaken([](Host& host, QPoint held) {
+        QMenu menu(&host);
+        menu.addAction(QStringLiteral("Eintrag"));
+        menu.popup(host.mapToGlobal(QPoint(300, 300)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        menu.close();
+        ReleaseOnHost(host, held);
+    });
+    QTest::newRow("another window active, then the release")
+        << InputTaken([](Host& host, QPoint held) {
+               QWidget other;
+               other.setGeometry(600, 100, 100, 100);
+               other.show();
+               other.activateWindow();
+               QVERIFY(QTest::qWaitForWindowActive(&other));
+               QTest::qWait(4 * TStringGrid::DragStepMs);
+               ReleaseOnHost(host, held);
+               other.close();
+               host.activateWindow();
+               QVERIFY(QTest::qWaitForWindowActive(&host));
+           });
+    QTest::newRow("grid disabled, the release, enabled") << InputTaken([](Host& host, QPoint held) {
+        host.grid->setEnabled(false);
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        ReleaseOnHost(host, held);
+        host.grid->setEnabled(true);
+    });
+    QTest::newRow("grid hidden, the release, shown") << InputTaken([](Host& host, QPoint held) {
+        host.grid->hide();
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        ReleaseOnHost(host, held);
+        host.grid->show();
+    });
+}
+
+// The pick under way ends without a pick, its drag steps stop, and the next click picks the
+// row it is on.
+void StringGridTest::aPickEndsWhenInputIsTaken() {
+    QFETCH(InputTaken, taken);
+    ModalGuard guard;
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    const QPoint held = grid.mapTo(host.get(), centreOf(grid, 2, 13));
+    QTest::mousePress(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, held);
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(2, 13));
+
+    TimerTicks ticks(&grid);
+    taken(*host, held);
+    QVERIFY(!QTest::currentTestFailed());
+    QTest::qWait(3 * TStringGrid::DragStepMs);
+    const int ticksWhileTaken = ticks.count;
+
+    // The release, wherever it went, picked nothing; the next click picks its own row.
+    const QPoint next = grid.mapTo(host.get(), centreOf(grid, 3, 6));
+    QTest::mouseClick(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, next);
+    QCOMPARE(joined(host->picks), QStringLiteral("6"));
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(3, 6));
+    QCOMPARE(grid.Selection(), QRect(3, 6, 1, 1));
+    // No drag step ran once the input was taken, nor after the click.
+    QCOMPARE(ticksWhileTaken, 0);
+    QTest::qWait(3 * TStringGrid::DragStepMs);
+    QCOMPARE(ticks.count, 0);
+    QVERIFY(!guard.fired());
 }
 
 namespace {

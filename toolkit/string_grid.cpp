@@ -289,9 +289,14 @@ void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
     beforePress_ = cursor();
     justPressed_ = true;
+    // Every left press starts a pick of its own; any press with the left button up ends a
+    // pick whose release went elsewhere.
+    if (event->button() == Qt::LeftButton || !(event->buttons() & Qt::LeftButton)) {
+        endPick();
+    }
     setFocus(Qt::MouseFocusReason);
     event->accept();
-    if (event->button() != Qt::LeftButton || picking_) {
+    if (event->button() != Qt::LeftButton) {
         return;
     }
     const QPoint cell = cellAt(event->position().toPoint());
@@ -303,14 +308,16 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
     } else {
         moveCurrent(cell.x(), cell.y(), false);
     }
-    picking_ = true;
-    dragPos_ = event->position().toPoint();
-    dragTimer_.start(DragStepMs, Qt::PreciseTimer, this);
+    startPick(event->position().toPoint());
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (!picking_ || !(event->buttons() & Qt::LeftButton)) {
+    if (!picking_) {
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        endPick();
         return;
     }
     dragPos_ = event->position().toPoint();
@@ -326,7 +333,7 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !picking_) {
         return;
     }
-    stopDrag();
+    endPick();
     emit OnClick();
 }
 
@@ -338,13 +345,33 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     justPressed_ = false;
-    stopDrag();
+    endPick();
     setCursor(beforePress_);
 }
 
-void TStringGrid::stopDrag() {
+void TStringGrid::startPick(QPoint pos) {
+    picking_ = true;
+    dragPos_ = pos;
+    dragTimer_.start(DragStepMs, Qt::PreciseTimer, this);
+    // A modal window that opens over ours takes the release with it; the window hears of it.
+    pickWindow_ = window();
+    pickWindow_->installEventFilter(this);
+}
+
+void TStringGrid::endPick() {
     picking_ = false;
     dragTimer_.stop();
+    if (pickWindow_) {
+        pickWindow_->removeEventFilter(this);
+        pickWindow_ = nullptr;
+    }
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pickWindow_ && event->type() == QEvent::WindowBlocked) {
+        endPick();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TStringGrid::timerEvent(QTimerEvent* event) {
@@ -484,13 +511,23 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    endPick();
     QFrame::focusOutEvent(event);
     update();
 }
 
 void TStringGrid::hideEvent(QHideEvent* event) {
-    stopDrag();
+    endPick();
     QFrame::hideEvent(event);
+}
+
+void TStringGrid::changeEvent(QEvent* event) {
+    const bool disabled = event->type() == QEvent::EnabledChange && !isEnabled();
+    const bool deactivated = event->type() == QEvent::ActivationChange && !isActiveWindow();
+    if (disabled || deactivated) {
+        endPick();
+    }
+    QFrame::changeEvent(event);
 }
 
 // Accessibility

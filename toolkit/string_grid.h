@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -61,6 +62,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
@@ -95,7 +98,11 @@ private:
     // The first shown row that brings the given row fully into view.
     int topRowShowing(int row) const;
     void setTopRow(int top);
-    void stopDrag();
+    // A pick runs from a left press on a play cell to its release, or ends without a pick
+    // when the grid loses the input: focus gone, window inactive or blocked, grid hidden or
+    // disabled. Its drag timer runs only meanwhile.
+    void startPick(QPoint pos);
+    void endPick();
     void dragStep();
 
     void announceCell(int col, int row);
@@ -112,6 +119,7 @@ private:
     bool picking_ = false;
     QPoint dragPos_;
     QBasicTimer dragTimer_;
+    QPointer<QWidget> pickWindow_; // watched for a modal window while picking
     // The state before the latest press, for undoing the second press of a double click,
     // which arrives as a press immediately followed by the double-click event.
     Cursor beforePress_{1, 1, 1, 1, 1};
