@@ -353,7 +353,7 @@ void TStringGrid::startPick(QPoint pos) {
     picking_ = true;
     dragPos_ = pos;
     dragTimer_.start(DragStepMs, Qt::PreciseTimer, this);
-    // A modal window that opens over ours takes the release with it; the window hears of it.
+    // A modal window that opens over ours swallows the release; only our window is told.
     pickWindow_ = window();
     pickWindow_->installEventFilter(this);
 }
