@@ -322,6 +322,10 @@ void MainWindowTest::accessKeyBurstsClickOnceEach() {
         return n;
     };
     const int filledBefore = filled();
+    // Access keys act in the active window; a box that answered the pick may have left
+    // none active (the desktop tests check who gives the activation back).
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     grid->setFocus();
 
     // The keys come as fast as a hand can press them, with no event processed in between.

@@ -28,8 +28,9 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!bar_ || t != QAccessible::Name)
+        if (!bar_ || t != QAccessible::Name) {
             return QString();
+        }
         return bar_->announcement(index_);
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -51,10 +52,12 @@ private:
 };
 
 QAccessibleInterface* statusBarFactory(const QString& key, QObject* object) {
-    if (key != QLatin1String("quintolo::TStatusBar"))
+    if (key != QLatin1String("quintolo::TStatusBar")) {
         return nullptr;
-    if (auto* bar = qobject_cast<TStatusBar*>(object))
+    }
+    if (auto* bar = qobject_cast<TStatusBar*>(object)) {
         return new StatusBarAccessible(bar);
+    }
     return nullptr;
 }
 
@@ -69,8 +72,9 @@ StatusBarAccessible::StatusBarAccessible(TStatusBar* bar)
     : QAccessibleWidget(bar, QAccessible::StatusBar) {}
 
 StatusBarAccessible::~StatusBarAccessible() {
-    for (QAccessible::Id id : slotIds_)
+    for (QAccessible::Id id : slotIds_) {
         QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 TStatusBar* StatusBarAccessible::bar() const {
@@ -87,22 +91,25 @@ int StatusBarAccessible::childCount() const {
 
 QAccessibleInterface* StatusBarAccessible::child(int index) const {
     const int panels = panelChildren();
-    if (index < panels)
+    if (index < panels) {
         return QAccessibleWidget::child(index);
+    }
     return slot(index - panels);
 }
 
 int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
     for (std::size_t i = 0; i < slotIds_.size(); ++i) {
-        if (QAccessible::accessibleInterface(slotIds_[i]) == child)
+        if (QAccessible::accessibleInterface(slotIds_[i]) == child) {
             return panelChildren() + static_cast<int>(i);
+        }
     }
     return QAccessibleWidget::indexOfChild(child);
 }
 
 QAccessibleInterface* StatusBarAccessible::slot(int index) const {
-    if (index < 0 || index >= TStatusBar::AnnouncementSlots)
+    if (index < 0 || index >= TStatusBar::AnnouncementSlots) {
         return nullptr;
+    }
     while (slotIds_.size() <= static_cast<std::size_t>(index)) {
         auto* s = new AnnouncementSlot(bar(), static_cast<int>(slotIds_.size()));
         slotIds_.push_back(QAccessible::registerAccessibleInterface(s));
