@@ -1,5 +1,6 @@
 #include "toolkit/dice_control.h"
 #include "toolkit/dice_face_pictures.h"
+#include "toolkit/status_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -122,6 +123,10 @@ private slots:
     void drawing_data();
     void drawing();
     void accessibleDescription();
+    void descriptionIsNeverInTheName_data();
+    void descriptionIsNeverInTheName();
+    void clickThatChangesTheDieIsAnnounced_data();
+    void clickThatChangesTheDieIsAnnounced();
 };
 
 void DiceControlTest::newDie() {
@@ -534,18 +539,19 @@ void DiceControlTest::accessibleDescription() {
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Würfel 3"));
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("1"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("1, nicht rot"));
 
     f.die.setRotate(true);
-    // Each change and the description it leaves ("%1": the face shown).
+    // Each change and the description it leaves ("%1": the face shown), read while the die
+    // rolls as well.
     const std::vector<std::pair<std::function<void()>, QString>> changes{
-        {[&f] { f.die.setValue(4); }, QStringLiteral("4")},
-        {[&f] { f.die.setColor(QColor(255, 0, 0)); }, QStringLiteral("4 rot")},
-        {[&f] { f.die.step(); }, QStringLiteral("%1 rot")},
-        {[&f] { f.die.setColor(QColor(254, 0, 0)); }, QStringLiteral("%1")},
-        {[&f] { f.die.setColor(Qt::red); }, QStringLiteral("%1 rot")},
-        {[&f] { f.die.setColor(clBtnFace()); }, QStringLiteral("%1")},
-        {[&f] { f.die.step(); }, QStringLiteral("%1")},
+        {[&f] { f.die.setValue(4); }, QStringLiteral("4, nicht rot")},
+        {[&f] { f.die.setColor(QColor(255, 0, 0)); }, QStringLiteral("4, rot")},
+        {[&f] { f.die.step(); }, QStringLiteral("%1, rot")},
+        {[&f] { f.die.setColor(QColor(254, 0, 0)); }, QStringLiteral("%1, nicht rot")},
+        {[&f] { f.die.setColor(Qt::red); }, QStringLiteral("%1, rot")},
+        {[&f] { f.die.setColor(clBtnFace()); }, QStringLiteral("%1, nicht rot")},
+        {[&f] { f.die.step(); }, QStringLiteral("%1, nicht rot")},
     };
     for (const auto& [change, text] : changes) {
         change();
@@ -560,6 +566,78 @@ void DiceControlTest::accessibleDescription() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.count(), 1);
     QVERIFY(f.die.rolling()); // like a click, it leaves the roll alone
+}
+
+void DiceControlTest::descriptionIsNeverInTheName_data() {
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("red");
+    for (int face = 1; face <= 6; ++face) {
+        QTest::addRow("%d", face) << face << false;
+        QTest::addRow("%d red", face) << face << true;
+    }
+}
+
+// A screen reader leaves out a description that the name contains: "Würfel 4" showing a 4
+// must still say its face.
+void DiceControlTest::descriptionIsNeverInTheName() {
+    QFETCH(int, face);
+    QFETCH(bool, red);
+    FakeClockDie f;
+    f.die.setValue(face);
+    f.die.setColor(red ? QColor(255, 0, 0) : clBtnFace());
+    const QString description = f.die.Description();
+    QVERIFY(description.startsWith(QString::number(face) + QLatin1Char(',')));
+    QCOMPARE(description.endsWith(QStringLiteral(", nicht rot")), !red);
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = QStringLiteral("Würfel %1").arg(n);
+        QVERIFY2(!name.toLower().contains(description.toLower()), qPrintable(description));
+    }
+}
+
+void DiceControlTest::clickThatChangesTheDieIsAnnounced_data() {
+    QTest::addColumn<QString>("how");     // "mouse", "click()" or "press action"
+    QTest::addColumn<bool>("toggles");    // the owner turns the die red on the click
+    QTest::addColumn<QString>("message"); // what the window's status bar says
+    QTest::newRow("mouse, turned red") << "mouse" << true << "Würfel 2: 3, rot";
+    QTest::newRow("click(), turned red") << "click()" << true << "Würfel 2: 3, rot";
+    QTest::newRow("press action, turned red") << "press action" << true << "Würfel 2: 3, rot";
+    QTest::newRow("mouse, left alone") << "mouse" << false << "";
+    QTest::newRow("click(), left alone") << "click()" << false << "";
+}
+
+// A die never has the focus, so what a click did is told through the window's status bar.
+void DiceControlTest::clickThatChangesTheDieIsAnnounced() {
+    QFETCH(QString, how);
+    QFETCH(bool, toggles);
+    QFETCH(QString, message);
+    QWidget window;
+    window.resize(200, 100);
+    TRxDice::Engine engine{7u};
+    auto* die = new TRxDice(&window, engine);
+    die->setAccessibleName(QStringLiteral("Würfel 2"));
+    die->setValue(3);
+    auto* bar = new TStatusBar({60, 100}, &window);
+    bar->setGeometry(0, 80, 200, 19);
+    QObject::connect(die, &TRxDice::OnClick, die, [toggles](TRxDice* d) {
+        if (toggles) {
+            d->setColor(QColor(255, 0, 0));
+        }
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy announced(bar, &TStatusBar::announced);
+    if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(die, Qt::LeftButton, Qt::NoModifier, die->rect().center());
+    } else if (how == QLatin1String("click()")) {
+        die->click();
+    } else {
+        QAccessible::queryAccessibleInterface(die)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(announced.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(announced.at(0).at(0).toString(), message);
+    }
 }
 
 QTEST_MAIN(DiceControlTest)

@@ -4,6 +4,7 @@
 
 #include "support/modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -121,6 +122,8 @@ private slots:
     void openedWithBothPositionsSelected();
     void standaloneTextShapes_data();
     void standaloneTextShapes();
+    void whatAScreenReaderReads_data();
+    void whatAScreenReaderReads();
 };
 
 void DigitFieldTest::initTestCase() {
@@ -380,6 +383,76 @@ void DigitFieldTest::standaloneTextShapes() {
     QCOMPARE(field.Text(), text);
     QCOMPARE(field.EditText(), shown);
     QVERIFY(!field.Modified());
+}
+
+void DigitFieldTest::whatAScreenReaderReads_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text"); // as shown, "_" for an unfilled position
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QPoint>("selection"); // start and end; (0, 0) for none
+    // Only two positions covered together are a selection; the cursor covers one.
+    QTest::newRow("opened") << ""
+                            << "__" << 0 << QPoint(0, 2);
+    QTest::newRow("0") << "0"
+                       << "0_" << 1 << QPoint();
+    QTest::newRow("0 7") << "0 7"
+                         << "07" << 2 << QPoint();
+    QTest::newRow("0 7 BS") << "0 7 BS"
+                            << "0_" << 1 << QPoint();
+    QTest::newRow("0 7 Home") << "0 7 Home"
+                              << "07" << 0 << QPoint();
+    QTest::newRow("Click2 5") << "Click2 5"
+                              << "_5" << 2 << QPoint();
+    QTest::newRow("5 Esc") << "5 Esc"
+                           << "__" << 0 << QPoint(0, 2);
+}
+
+void DigitFieldTest::whatAScreenReaderReads() {
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QPoint, selection);
+    Driver d;
+    QVERIFY(d.open());
+    d.run(keys);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.dialog.meSpalte);
+    QAccessibleTextInterface* t = field->textInterface();
+    QVERIFY(t);
+    QCOMPARE(field->text(QAccessible::Value), text);
+    QCOMPARE(t->characterCount(), 2);
+    QCOMPARE(t->text(0, -1), text);
+    QCOMPARE(t->text(1, 2), text.mid(1));
+    QCOMPARE(t->cursorPosition(), cursor);
+    QCOMPARE(t->selectionCount(), selection.isNull() ? 0 : 1);
+    int start = -1;
+    int end = -1;
+    t->selection(0, &start, &end);
+    QCOMPARE(QPoint(start, end), selection);
+    // Every offset, the end included (a reader asks for the line at a cursor behind the
+    // last position): one position a character, the whole text a line or a word.
+    for (int offset = 0; offset <= 2; ++offset) {
+        const QString at = t->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
+        QCOMPARE(at, text.mid(offset, 1));
+        QCOMPARE(QPoint(start, end), QPoint(offset, offset + int(at.size())));
+        for (auto boundary :
+             {QAccessible::LineBoundary, QAccessible::WordBoundary, QAccessible::NoBoundary}) {
+            QCOMPARE(t->textAtOffset(offset, boundary, &start, &end), text);
+            QCOMPARE(QPoint(start, end), QPoint(0, 2));
+        }
+        QCOMPARE(t->textBeforeOffset(offset, QAccessible::CharBoundary, &start, &end),
+                 offset > 0 ? text.mid(offset - 1, 1) : QString());
+        QCOMPARE(t->textAfterOffset(offset, QAccessible::CharBoundary, &start, &end),
+                 text.mid(offset + 1, 1));
+    }
+    for (int position = 0; position < 2; ++position) {
+        const QRect r = t->characterRect(position);
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(t->offsetAtPoint(r.center()), position);
+    }
+    // A reader may move the cursor too.
+    t->setCursorPosition(1);
+    QCOMPARE(d.dialog.meSpalte->SelStart(), 1);
+    QCOMPARE(t->cursorPosition(), 1);
 }
 
 QTEST_MAIN(DigitFieldTest)

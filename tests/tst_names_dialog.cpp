@@ -108,6 +108,13 @@ void NamesDialogTest::labelsAndAccessibleNames() {
         QCOMPARE(dialog.label(n)->text(), QStringLiteral("Spieler "));
         QCOMPARE(dialog.label(n)->buddy(), dialog.edit(n));
         QCOMPARE(accessibleName(dialog.edit(n)), QString("Spieler %1").arg(n));
+        // A screen reader names the field after the label that labels it: the label shows
+        // "Spieler " and is heard as its seat.
+        QCOMPARE(accessibleName(dialog.label(n)), QString("Spieler %1").arg(n));
+        const auto labelledBy =
+            QAccessible::queryAccessibleInterface(dialog.edit(n))->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->text(QAccessible::Name), QString("Spieler %1").arg(n));
         QVERIFY(dialog.edit(n)->text().isEmpty());
     }
     QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));

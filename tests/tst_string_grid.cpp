@@ -1,4 +1,5 @@
 #include "support/modal.h"
+#include "toolkit/status_bar.h"
 #include "toolkit/string_grid.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -166,6 +168,11 @@ private slots:
     void accessibleTable();
     void accessibleCellsFollowTheGrid();
     void accessibleCellsGoWithTheGrid();
+    void tooltipIsNotTheDescription();
+    void writtenCellsAreHeard_data();
+    void writtenCellsAreHeard();
+    void focusComingInIsHeard_data();
+    void focusComingInIsHeard();
 };
 
 void StringGridTest::geometryAndSettings() {
@@ -956,6 +963,151 @@ void StringGridTest::accessibleCellsGoWithTheGrid() {
     grid.reset();
     QVERIFY(!QAccessible::accessibleInterface(cellId));
     QVERIFY(!QAccessible::accessibleInterface(headerId));
+}
+
+void StringGridTest::tooltipIsNotTheDescription() {
+    TStringGrid grid;
+    QVERIFY(!grid.toolTip().isEmpty()); // the mouse's hint
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
+    grid.setAccessibleName(QStringLiteral("Punktetabelle"));
+    grid.setAccessibleDescription(QStringLiteral("Spielstand"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Punktetabelle"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Spielstand"));
+}
+
+namespace {
+
+// A grid with names and row labels, in a window whose status bar records what is heard.
+struct HeardGrid {
+    QWidget window;
+    TStringGrid* grid = new TStringGrid(&window);
+    TStatusBar* bar = new TStatusBar({60, 100}, &window);
+    QStringList heard;
+
+    HeardGrid() {
+        QObject::connect(bar, &TStatusBar::announced, bar,
+                         [this](const QString& text) { heard << text; });
+        const QStringList labels{"Einer",      "Zweier",     "Dreier",     "Vierer",
+                                 "Fünfer",     "Sechser",    "3er-Pasch",  "4er-Pasch",
+                                 "Full House", "kl. Straße", "gr. Straße", "Quintolo",
+                                 "Chance",     "S. 1-6",     "Bonus",      "Summe"};
+        for (int row = 1; row <= TStringGrid::LastRow; ++row) {
+            grid->setCells(0, row, labels[row - 1]);
+        }
+        grid->setCells(1, 0, QStringLiteral("Anna"));
+        grid->setCells(2, 0, QStringLiteral("Bert"));
+        QCoreApplication::processEvents();
+    }
+
+    // Writes "C,R=text" cells separated by ';'; "|" returns to the event loop in between.
+    void write(const QString& script) {
+        for (const QString& batch : script.split(QLatin1Char('|'))) {
+            for (const QString& step : batch.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QPoint at = parsePoint(step.section(QLatin1Char('='), 0, 0));
+                grid->setCells(at.x(), at.y(), step.section(QLatin1Char('='), 1));
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+} // namespace
+
+void StringGridTest::writtenCellsAreHeard_data() {
+    QTest::addColumn<QString>("before"); // written first, in batches of their own
+    QTest::addColumn<QString>("writes");
+    QTest::addColumn<QStringList>("heard");
+    // A pick writes its cell, then the three sums: only the cell is heard, in the column it
+    // went into, whatever the current cell.
+    QTest::newRow("a pick and its sums")
+        << ""
+        << "1,4=12;1,14=12;1,15=0;1,16=12" << QStringList{"Vierer, Anna: 12"};
+    QTest::newRow("crossed out") << ""
+                                 << "2,2=---;2,14=0;2,15=0;2,16=0"
+                                 << QStringList{"Zweier, Bert: ---"};
+    QTest::newRow("two picks, one after the other")
+        << ""
+        << "1,13=20;1,16=20|2,3=9;2,14=9;2,16=9"
+        << QStringList{"Chance, Anna: 20", "Dreier, Bert: 9"};
+    QTest::newRow("a column without a name") << ""
+                                             << "5,13=17;5,16=17" << QStringList{"Chance: 17"};
+    // The last round's extra five of a kind writes only sums; the first that changes is heard.
+    QTest::newRow("only sums change")
+        << "1,14=10;1,15=0;1,16=60"
+        << "1,14=10;1,15=100;1,16=160" << QStringList{"Bonus, Anna: 100"};
+    // A new game empties every cell and writes names and labels: nothing is heard.
+    QTest::newRow("a new game") << "1,4=12;1,16=12"
+                                << "1,4=;1,16=;1,0=Cleo;2,0=;0,1=Einer" << QStringList{};
+    QTest::newRow("the same text again") << "1,4=12"
+                                         << "1,4=12" << QStringList{};
+}
+
+void StringGridTest::writtenCellsAreHeard() {
+    QFETCH(QString, before);
+    QFETCH(QString, writes);
+    QFETCH(QStringList, heard);
+    HeardGrid g;
+    g.write(before);
+    g.heard.clear();
+    g.write(writes);
+    QCOMPARE(g.heard, heard);
+}
+
+void StringGridTest::focusComingInIsHeard_data() {
+    QTest::addColumn<QString>("setup");  // keys or clicks on the grid before the focus leaves
+    QTest::addColumn<QString>("cells");  // cells written meanwhile
+    QTest::addColumn<QString>("comeIn"); // "tab", "backtab" or "click C,R"
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("Tab, first time") << ""
+                                     << ""
+                                     << "tab" << QStringList{"Einer, Anna"};
+    QTest::newRow("Tab back, to a cell with points")
+        << "key Down*4;key Right"
+        << "2,5=15"
+        << "backtab" << QStringList{"Fünfer, Bert: 15"};
+    // A click is a pick, and what the pick writes is heard.
+    QTest::newRow("a click") << ""
+                             << ""
+                             << "click 2,13" << QStringList{};
+    QTest::newRow("an unnamed column") << "key End"
+                                       << ""
+                                       << "tab" << QStringList{"Einer"};
+}
+
+// Only the coming in is heard this way; moves inside the grid say nothing of their own.
+void StringGridTest::focusComingInIsHeard() {
+    QFETCH(QString, setup);
+    QFETCH(QString, cells);
+    QFETCH(QString, comeIn);
+    QFETCH(QStringList, heard);
+    HeardGrid g;
+    auto* before = new QPushButton(QStringLiteral("vorher"), &g.window);
+    auto* after = new QPushButton(QStringLiteral("nachher"), &g.window);
+    QWidget::setTabOrder(before, g.grid);
+    QWidget::setTabOrder(g.grid, after);
+    g.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    g.grid->setFocus();
+    run(*g.grid, setup);
+    g.write(cells);
+    (comeIn == QLatin1String("backtab") ? after : before)->setFocus();
+    QCoreApplication::processEvents();
+    g.heard.clear();
+    if (comeIn == QLatin1String("tab")) {
+        QTest::keyClick(before, Qt::Key_Tab);
+    } else if (comeIn == QLatin1String("backtab")) {
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        run(*g.grid, comeIn);
+    }
+    QVERIFY(g.grid->hasFocus());
+    QTRY_COMPARE(g.heard, heard);
+    QTest::qWait(20);
+    QCOMPARE(g.heard, heard);
+    run(*g.grid, QStringLiteral("key Down;key Left"));
+    QCoreApplication::processEvents();
+    QCOMPARE(g.heard, heard);
 }
 
 QTEST_MAIN(StringGridTest)

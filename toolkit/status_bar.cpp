@@ -34,13 +34,10 @@ QString TStatusBar::panelText(int panel) const {
 
 void TStatusBar::setPanelText(int panel, const QString& text) {
     if (QLabel* label = panels_.value(panel)) {
-        const bool changed = texts_[panel] != text;
         texts_[panel] = text;
         label->setText(ShownText(text));
         label->setAccessibleName(text);
-        if (changed) {
-            emit panelTextChanged(panel);
-        }
+        emit panelTextSet(panel);
     }
 }
 
@@ -62,6 +59,17 @@ void TStatusBar::announce(const QString& text) {
             dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this))) {
         bar->announcementMade(latest_);
     }
+}
+
+QStringList TStatusBar::announcements() const {
+    QStringList held;
+    for (int i = 1; i <= AnnouncementSlots; ++i) {
+        const QString& text = announcements_[(latest_ + i) % AnnouncementSlots];
+        if (latest_ >= 0 && !text.isNull()) {
+            held << text;
+        }
+    }
+    return held;
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 // It is also where the window's messages to screen readers go out (see announce()).
 
 #include <QLabel>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -31,9 +32,12 @@ public:
     // The slot of the latest message, or -1 before the first.
     int latestAnnouncementSlot() const { return latest_; }
 
+    // The messages the bar still holds, oldest first.
+    QStringList announcements() const;
+
 signals:
-    // A panel's text has changed.
-    void panelTextChanged(int panel);
+    // A panel's text has been set, changed or not.
+    void panelTextSet(int panel);
     // A message has gone out through announce().
     void announced(const QString& text);
 

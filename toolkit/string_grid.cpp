@@ -508,7 +508,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     update();
-    announceFocus(true);
+    // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself.
+    announceFocus(event->reason() != Qt::MouseFocusReason);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {

@@ -245,6 +245,16 @@ class Game:
                      f"Würfel {die} push button." in self.p.speech.since(mark),
                      f"said {self.p.speech.since(mark)!r}")
         self.p.press("KP_Subtract")  # leaves flat review
+        self.still_on_roll_button("flat review")
+
+    def still_on_roll_button(self, what):
+        # Qt waits only 100 ms for the screen reader to take a key; a key Orca answers later
+        # reaches the game as well (KP_Right as Right moves the focus on). The rest of the run
+        # would then not be the game it expects.
+        roll = desktop.find_one(self.main, role="push button", name="Würfeln")
+        if not roll.getState().contains(self.bus.pyatspi.STATE_FOCUSED):
+            raise RuntimeError(f"{what}: keys meant for Orca reached the game, which has "
+                               "moved its focus: Orca answered them too late")
 
     def mark_dice(self, faces):
         mark = self.p.press("2")

@@ -1,0 +1,312 @@
+// What the main window tells a screen reader by itself, through its status bar's messages, and
+// the keys 1 to 5 that click the dice: a game played as a blind player plays it.
+
+#include "support/modal.h"
+#include "support/window_fixtures.h"
+#include "ui/main_window.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quintolo;
+using namespace quintolo::test;
+
+namespace {
+
+// The faces of the dice as a roll is heard.
+QString Roll(TfrmQuintolo& w) {
+    QStringList faces;
+    for (int i = 1; i <= 5; ++i) {
+        faces << QString::number(w.Wuerfelreihe->Wuerfel(i)->Value());
+    }
+    return QStringLiteral("Wurf: ") + faces.join(QStringLiteral(", "));
+}
+
+// Everything the window says from now on.
+struct Heard {
+    QStringList messages;
+    explicit Heard(TfrmQuintolo& w) {
+        QObject::connect(w.Statuszeile, &TStatusBar::announced, w.Statuszeile,
+                         [this](const QString& text) { messages << text; });
+    }
+    QStringList take() { return std::exchange(messages, {}); }
+};
+
+bool Red(TRxDice* die) {
+    return die->Color() == QColor(255, 0, 0);
+}
+
+} // namespace
+
+class SpokenGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theGridIsNamed();
+    void aTurnFromStartToEnd();
+    void turnsAreHeard_data();
+    void turnsAreHeard();
+    void picksAreHeardForThePlayerWhoseTurnItIs_data();
+    void picksAreHeardForThePlayerWhoseTurnItIs();
+    void keysClickTheDice_data();
+    void keysClickTheDice();
+    void keysRestWhileADialogIsOpen();
+};
+
+void SpokenGameTest::theGridIsNamed() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QCOMPARE(w->StringGrid1->accessibleName(), QStringLiteral("Punktetabelle"));
+}
+
+// Every roll is heard once, when its last die stops, the first of each turn included; what
+// marks a die is heard at once.
+void SpokenGameTest::aTurnFromStartToEnd() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bernd")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    // The window was built, and its first roll started, before anyone could listen: what the
+    // bar still holds.
+    QCOMPARE(w->Statuszeile->announcements(), (QStringList{"Runde 1, Spieler: Anna", Roll(*w)}));
+    Heard heard(*w);
+
+    TRxDice* die = w->Wuerfelreihe->Wuerfel(2);
+    const QString face = QString::number(die->Value());
+    QTest::mouseClick(die, Qt::LeftButton);
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(4), Qt::LeftButton);
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(4), Qt::LeftButton);
+    const QString four = QString::number(w->Wuerfelreihe->Wuerfel(4)->Value());
+    QCOMPARE(heard.take(),
+             (QStringList{"Würfel 2: " + face + ", rot", "Würfel 4: " + four + ", rot",
+                          "Würfel 4: " + four + ", nicht rot"}));
+
+    // One die rolls: heard once it stops.
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(heard.take(), QStringList{Roll(*w)});
+
+    // Three dice roll: they stop one by one, the roll is heard once, after the last. The
+    // third roll disables the roll button, whose focus goes on to the grid: heard too.
+    for (int i : {1, 3, 5}) {
+        QTest::mouseClick(w->Wuerfelreihe->Wuerfel(i), Qt::LeftButton);
+    }
+    heard.take();
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(heard.take(), (QStringList{"Einer, Anna", Roll(*w)}));
+
+    // The pick, the next turn and its first roll.
+    ClickCell(*w, 1, 13);
+    QTRY_VERIFY(w->btnNaechster->isVisible());
+    int sum = 0;
+    for (int i = 1; i <= 5; ++i) {
+        sum += w->Wuerfelreihe->Wuerfel(i)->Value();
+    }
+    QCOMPARE(heard.take(), QStringList{QStringLiteral("Chance, Anna: %1").arg(sum)});
+    // The next-player button hides itself, and its focus goes on to the grid: heard too.
+    QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(heard.take(), (QStringList{"Runde: 1, Spieler: Bernd",
+                                        QStringLiteral("Chance, Anna: %1").arg(sum), Roll(*w)}));
+}
+
+void SpokenGameTest::turnsAreHeard_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("turns"); // turns ended by a pick of "Chance".. and "nächster"
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("two players, the second's turn")
+        << QStringList{"Anna", "Bernd"} << 1 << QStringList{"Runde: 1, Spieler: Bernd"};
+    QTest::newRow("two players, round 2")
+        << QStringList{"Anna", "Bernd"} << 2
+        << QStringList{"Runde: 1, Spieler: Bernd", "Runde: 2, Spieler: Anna"};
+    // A player alone: the same name each turn, the round tells the turns apart.
+    QTest::newRow("one player, three turns")
+        << QStringList{"Anna"} << 3
+        << QStringList{"Runde: 2, Spieler: Anna", "Runde: 3, Spieler: Anna",
+                       "Runde: 4, Spieler: Anna"};
+}
+
+void SpokenGameTest::turnsAreHeard() {
+    QFETCH(QStringList, names);
+    QFETCH(int, turns);
+    QFETCH(QStringList, heard);
+    ModalScript script;
+    script.otherwise([](QWidget* modal) { clickButton(modal, QStringLiteral("&Ja")); });
+    auto w = StartWindow(script, names);
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    Heard h(*w);
+    for (int turn = 0; turn < turns; ++turn) {
+        ClickCell(*w, 1, 13 - turn / int(names.size()));
+        QTRY_VERIFY(w->btnNaechster->isVisible());
+        QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
+        QVERIFY(WaitForRest(*w));
+    }
+    QStringList turnsHeard;
+    for (const QString& m : h.messages) {
+        if (m.startsWith(QLatin1String("Runde"))) {
+            turnsHeard << m;
+        }
+    }
+    QCOMPARE(turnsHeard, heard);
+
+    // A new game is a new turn, also when the bar shows the same texts as before.
+    h.take();
+    script.then(TypeNames(names));
+    w->mnuNeu->trigger();
+    QVERIFY(WaitForRest(*w));
+    QVERIFY(h.messages.contains("Runde 1, Spieler: " + names.first()));
+    h.take();
+    script.then(TypeNames(names));
+    w->mnuNeu->trigger();
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(h.messages.count("Runde 1, Spieler: " + names.first()), 1);
+}
+
+void SpokenGameTest::picksAreHeardForThePlayerWhoseTurnItIs_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("zero"); // the pick scores nothing and is confirmed with "Ja"
+    QTest::addColumn<QString>("heard");
+    // "%1": the points the roll gives there.
+    QTest::newRow("Chance, own column") << 1 << 13 << false << "Chance, Anna: %1";
+    QTest::newRow("Chance, Bernd's column") << 2 << 13 << false << "Chance, Anna: %1";
+    QTest::newRow("an empty column") << 5 << 13 << false << "Chance, Anna: %1";
+    QTest::newRow("Quintolo for nothing") << 1 << 12 << true << "Quintolo, Anna: ---";
+    QTest::newRow("a sum row, refused") << 1 << 16 << false << "";
+}
+
+// Clicking another player's column picks that row for the player whose turn it is; that is
+// the column heard.
+void SpokenGameTest::picksAreHeardForThePlayerWhoseTurnItIs() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(bool, zero);
+    QFETCH(QString, heard);
+    ModalScript script;
+    // "&Ja" to the question before a zero score, "OK" to a refusal.
+    script.otherwise([](QWidget* modal) {
+        clickButton(modal, findButton(modal, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
+                                                                    : QStringLiteral("OK"));
+    });
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bernd")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    // Five of a kind is the one roll that scores in "Quintolo": not one that scores nothing.
+    if (zero && w->Spiel.Wurf[0] == w->Spiel.Wurf[4] && w->Spiel.Wurf[1] == w->Spiel.Wurf[4] &&
+        w->Spiel.Wurf[2] == w->Spiel.Wurf[4] && w->Spiel.Wurf[3] == w->Spiel.Wurf[4]) {
+        QSKIP("the roll is five of a kind");
+    }
+    int sum = 0;
+    for (auto face : w->Spiel.Wurf) {
+        sum += face;
+    }
+    Heard h(*w);
+    ClickCell(*w, col, row);
+    QTRY_COMPARE(script.pending(), 0);
+    QCoreApplication::processEvents();
+    const QStringList want = heard.isEmpty() ? QStringList{} : QStringList{heard.arg(sum)};
+    QCOMPARE(h.messages, want);
+}
+
+void SpokenGameTest::keysClickTheDice_data() {
+    QTest::addColumn<int>("die");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("focus"); // the control with the focus
+    QTest::newRow("1, focus on the roll button") << 1 << false << "btnWuerfeln";
+    QTest::newRow("3, focus in the grid") << 3 << false << "StringGrid1";
+    QTest::newRow("5, focus in the grid") << 5 << false << "StringGrid1";
+    QTest::newRow("2 on the keypad, focus in the grid") << 2 << true << "StringGrid1";
+    QTest::newRow("4, focus on the next-player button") << 4 << false << "btnNaechster";
+}
+
+// The same toggle as a click: mark and colour, heard at once; the keys pass the grid by and
+// start no pick.
+void SpokenGameTest::keysClickTheDice() {
+    QFETCH(int, die);
+    QFETCH(bool, keypad);
+    QFETCH(QString, focus);
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    if (focus == QLatin1String("btnNaechster")) {
+        ClickCell(*w, 1, 13);
+        QTRY_VERIFY(w->btnNaechster->isVisible());
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QWidget* target = w->findChild<QWidget*>(focus);
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    const int versuch = w->Spiel.Versuch;
+    const std::string sheet = w->StringGrid1->Cells(1, 13).toStdString();
+    TRxDice* d = w->Wuerfelreihe->Wuerfel(die);
+    const QString face = QString::number(d->Value());
+    Heard h(*w);
+    const auto key = static_cast<Qt::Key>(Qt::Key_0 + die);
+    const Qt::KeyboardModifiers mods = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+
+    QTest::keyClick(target, key, mods);
+    QVERIFY(Red(d));
+    QCOMPARE(d->Tag(), 1);
+    QTest::keyClick(target, key, mods);
+    QVERIFY(!Red(d));
+    QCOMPARE(d->Tag(), 0);
+    QCOMPARE(h.messages,
+             (QStringList{QStringLiteral("Würfel %1: ").arg(die) + face + ", rot",
+                          QStringLiteral("Würfel %1: ").arg(die) + face + ", nicht rot"}));
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(i == die ||
+                (!Red(w->Wuerfelreihe->Wuerfel(i)) && w->Wuerfelreihe->Wuerfel(i)->Tag() == 0));
+    }
+    QVERIFY(target->hasFocus());
+    QCOMPARE(w->Spiel.Versuch, versuch);
+    QCOMPARE(w->StringGrid1->Cells(1, 13).toStdString(), sheet);
+    QCOMPARE(QPoint(w->StringGrid1->Col(), w->StringGrid1->Row()),
+             focus == QLatin1String("btnNaechster") ? QPoint(1, 13) : QPoint(1, 1));
+}
+
+// A dialog of the window takes its keys itself: a digit typed into a name stays a digit, and
+// a message box lets no die change.
+void SpokenGameTest::keysRestWhileADialogIsOpen() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    Heard h(*w);
+    bool boxSeen = false;
+    script.then([&](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_1);
+        QTest::keyClick(box, Qt::Key_5, Qt::KeypadModifier);
+        boxSeen = !Red(w->Wuerfelreihe->Wuerfel(1)) && !Red(w->Wuerfelreihe->Wuerfel(5));
+        clickButton(box, QStringLiteral("OK"));
+    });
+    ClickCell(*w, 1, 16); // a sum row: "Die Spalte ist schon belegt!"
+    QTRY_COMPARE(script.pending(), 0);
+    QVERIFY(boxSeen);
+
+    // The names dialog of a new game: the new dice are built before it opens.
+    bool red = true;
+    QString typed;
+    script.then([&](QWidget* dialog) {
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClicks(field, QStringLiteral("Anna2"));
+        typed = field->text();
+        red = Red(w->Wuerfelreihe->Wuerfel(2));
+        TypeNames({})(dialog);
+    });
+    w->mnuNeu->trigger();
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(typed, QStringLiteral("Anna2"));
+    QVERIFY(!red);
+    for (const QString& m : h.messages) {
+        QVERIFY2(!m.startsWith(QLatin1String("Würfel")), qPrintable(m));
+    }
+}
+
+QTEST_MAIN(SpokenGameTest)
+#include "tst_spoken_game.moc"
