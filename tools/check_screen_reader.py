@@ -227,22 +227,17 @@ class Game:
         return self.roll_heard("the first roll stops", mark)
 
     def review_die(self, faces):
-        # The die whose face is its own number, if there is one: that is where a description
-        # contained in the name went unheard.
-        same = [i for i in range(1, 6) if faces[i - 1] == i]
-        die = same[0] if same else 4
-        # Flat review: the line of the roll button, the line above it (the dice), then along
-        # that line word by word ("Würfel", "1", "Würfel", "2", ...), then the object itself.
+        # Flat review: the line of the roll button, the line above it (the dice, from die 1),
+        # then the object under review. Die 1 is reviewed: should Orca answer a key too late
+        # for Qt, these keys reach the roll button, which does nothing with them (KP_Right,
+        # which would go on to die 2, moves the focus as Right).
         self.p.press("KP_Up")
         self.p.press("KP_Home")
-        for _ in range(2 * (die - 1)):
-            self.p.press("KP_Right")
         mark = self.p.press("Insert+KP_Begin")
-        want = f"{faces[die - 1]}, nicht rot"
-        self.p.hears(f"reviewing die {die} showing {faces[die - 1]}", mark,
-                     rf"^{want}\.?$")
-        self.r.check(f"reviewing die {die}: its name comes first",
-                     f"Würfel {die} push button." in self.p.speech.since(mark),
+        want = f"{faces[0]}, nicht rot"
+        self.p.hears(f"reviewing die 1 showing {faces[0]}", mark, rf"^{want}\.?$")
+        self.r.check("reviewing die 1: its name comes first",
+                     "Würfel 1 push button." in self.p.speech.since(mark),
                      f"said {self.p.speech.since(mark)!r}")
         self.p.press("KP_Subtract")  # leaves flat review
         self.still_on_roll_button("flat review")
