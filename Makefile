@@ -29,8 +29,11 @@ run: build
 install: build
 	cmake --install $(BUILD)
 
-package: build
+# The game alone is built for the package, not the tests; cpack's install builds nothing.
+package: deps
 	@tools/install-deps dpkg-dev
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target quintolo
 	cd $(BUILD) && cpack -G DEB
 
 bench: build
