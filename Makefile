@@ -3,25 +3,34 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 # Warnings are errors in our builds; WERROR=OFF for a compiler newer than the project's.
 WERROR  ?= ON
-CTEST    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+# The whole suite, headless, in the build folder given: $(call ctest,FOLDER).
+ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --timeout 300 -j $(JOBS)
 
-.PHONY: deps build test test-sanitize run install package bench screenshot
+.PHONY: deps test-deps build test test-sanitize run install package bench screenshot
 
+# The steps run one after the other, each installing its packages before it builds; the
+# builds themselves use $(JOBS) cores.
+.NOTPARALLEL:
+
+# What building and running need; the test tools come with the targets that use them.
 deps:
-	@tools/install-deps
+	@tools/install-deps run
+
+test-deps:
+	@tools/install-deps test
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTOLO_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
-	$(CTEST)
+test: test-deps build
+	$(call ctest,$(BUILD))
 
 # The same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-test-sanitize: deps
+test-sanitize: test-deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINTOLO_SANITIZE=ON -DQUINTOLO_WERROR=$(WERROR)
 	cmake --build build-sanitize -j $(JOBS)
-	$(subst $(BUILD),build-sanitize,$(CTEST))
+	$(call ctest,build-sanitize)
 
 run: build
 	$(BUILD)/ui/quintolo
@@ -37,10 +46,10 @@ package: deps
 	cd $(BUILD) && cpack -G DEB
 
 bench: build
-	@tools/install-deps xvfb xdotool libx11-dev libxdamage-dev python3
+	@tools/install-deps bench
 	bench/run $(BUILD)
 
 # The README's picture of a game in progress.
 screenshot: build
-	@tools/install-deps xvfb xdotool imagemagick
+	@tools/install-deps screenshot
 	tools/screenshot $(BUILD)/ui/quintolo docs/screenshot.png
