@@ -3,6 +3,7 @@
 #include "dialogs/instructions_text.h"
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
+#include "toolkit/focus_return.h"
 #include "toolkit/window_frame.h"
 
 #include <QKeyEvent>
@@ -73,6 +74,7 @@ void TfrmAnleitung::keyPressEvent(QKeyEvent* event) {
 }
 
 void ZeigeAnleitung(QWidget* parent) {
+    const FocusReturn focusReturn;
     // Owned by this scope, so the window is released however showing it ends.
     TfrmAnleitung window(parent);
     window.exec();

@@ -23,5 +23,7 @@ int main(int argc, char* argv[]) {
 
     quintolo::TfrmQuintolo frmQuintolo;
     frmQuintolo.show();
+    // The names dialog had the focus; the window that follows it takes it over.
+    frmQuintolo.activateWindow();
     return QApplication::exec();
 }
