@@ -5,7 +5,6 @@
 #include "toolkit/window_frame.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -59,8 +58,8 @@ QLabel* textLabel(const QString& text, QPoint at, QWidget* parent, const char* n
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));
     setFont(appFont());
@@ -112,16 +111,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    NoCancelDialog::showEvent(event);
     centerOnScreen(this);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void ZeigeInfo(QWidget* parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // The small window with the product line, the version and a picture of a die.
 
-#include <QDialog>
+#include "dialogs/no_cancel_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace quintolo {
 
-class TAboutBox : public QDialog {
+class TAboutBox : public NoCancelDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
@@ -27,8 +27,6 @@ public:
 protected:
     // Centred again once the window has its frame.
     void showEvent(QShowEvent* event) override;
-    // Escape does not close the box: it has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Shows a new About box modally, centred on the screen; it is gone when this returns.

@@ -6,7 +6,6 @@
 #include "toolkit/focus_return.h"
 #include "toolkit/window_frame.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -34,8 +33,8 @@ void FitCaption(QLabel* label) {
 } // namespace
 
 TfrmStreichen::TfrmStreichen(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    : NoCancelDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmStreichen"));
     setWindowTitle(QStringLiteral("Spalte streichen"));
     setFont(appFont());
@@ -80,17 +79,9 @@ TfrmStreichen::TfrmStreichen(QWidget* parent)
     placeAt(this, QPoint(200, 108));
 }
 
-void TfrmStreichen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
-        event->accept(); // there is no cancel button
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TfrmStreichen::resizeEvent(QResizeEvent* event) {
     ScrollBox->setGeometry(rect());
-    QDialog::resizeEvent(event);
+    NoCancelDialog::resizeEvent(event);
 }
 
 bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
@@ -103,7 +94,7 @@ bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
         }
         BitBtn1->setFocus(Qt::MouseFocusReason);
     }
-    return QDialog::eventFilter(watched, event);
+    return NoCancelDialog::eventFilter(watched, event);
 }
 
 std::string FrageSpalte(QWidget* parent) {

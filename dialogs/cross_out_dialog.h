@@ -2,7 +2,7 @@
 // The dialog that asks which row to cross out after a further five of a kind: a label, the
 // two-position digit field and an OK button. Escape never closes it.
 
-#include <QDialog>
+#include "dialogs/no_cancel_dialog.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace quintolo {
 class TBitBtn;
 class TDigitField;
 
-class TfrmStreichen : public QDialog {
+class TfrmStreichen : public NoCancelDialog {
     Q_OBJECT
 public:
     explicit TfrmStreichen(QWidget* parent = nullptr);
@@ -30,7 +30,6 @@ public:
     static constexpr QSize ClientSize{188, 89};
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A click on BitBtn1 takes the focus from meSpalte only when the field check passes.
     bool eventFilter(QObject* watched, QEvent* event) override;

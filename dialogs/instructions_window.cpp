@@ -6,7 +6,6 @@
 #include "toolkit/focus_return.h"
 #include "toolkit/window_frame.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextCursor>
@@ -15,15 +14,16 @@
 namespace quintolo {
 
 TfrmAnleitung::TfrmAnleitung(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint) {
+    : NoCancelDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                 Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAnleitung"));
     setWindowTitle(QStringLiteral("Quintolo - Spielanleitung"));
     setFont(appFont());
 
     // The controls sit on a page of fixed size; the window only shows more or less of it.
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Client"));
     page->setFixedSize(536, 348);
 
     Memo1 = new QPlainTextEdit(page);
@@ -31,7 +31,9 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
     Memo1->setGeometry(0, 0, 536, 305);
     Memo1->setFont(appFont(16));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    // Lines break at a blank; a run without one that is wider than the field breaks anywhere,
+    // since nothing scrolls sideways.
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
@@ -63,14 +65,6 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
 
     resize(clientSizeForOuter(QSize(544, 375)));
     placeAt(this, QPoint(200, 108));
-}
-
-void TfrmAnleitung::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void ZeigeAnleitung(QWidget* parent) {

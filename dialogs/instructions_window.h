@@ -1,7 +1,7 @@
 #pragma once
 // The window that shows the short instructions text.
 
-#include <QDialog>
+#include "dialogs/no_cancel_dialog.h"
 
 class QPlainTextEdit;
 class QScrollArea;
@@ -10,7 +10,7 @@ namespace quintolo {
 
 class TBitBtn;
 
-class TfrmAnleitung : public QDialog {
+class TfrmAnleitung : public NoCancelDialog {
     Q_OBJECT
 public:
     explicit TfrmAnleitung(QWidget* parent = nullptr);
@@ -22,10 +22,6 @@ public:
     // The area that holds the controls at their fixed places; it scrolls when the window is
     // made smaller than the controls.
     QScrollArea* scrollArea() const { return scroll_; }
-
-protected:
-    // Escape does not close the window: it has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QScrollArea* scroll_;

@@ -6,7 +6,6 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,8 +22,8 @@ constexpr int kRowStep = 32;
 } // namespace
 
 TfrmNamen::TfrmNamen(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmNamen"));
     setWindowTitle(QStringLiteral("Namen der Spieler eingeben"));
     setFont(appFont());
@@ -90,14 +89,6 @@ void TfrmNamen::btnOKClick() {
         return;
     }
     accept();
-}
-
-void TfrmNamen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 std::array<std::string, 8> FrageNamen(QWidget* parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog in which the players type their names at the start of every game.
 
-#include <QDialog>
+#include "dialogs/no_cancel_dialog.h"
 
 #include <array>
 #include <string>
@@ -13,7 +13,7 @@ namespace quintolo {
 
 class TBitBtn;
 
-class TfrmNamen : public QDialog {
+class TfrmNamen : public NoCancelDialog {
     Q_OBJECT
 public:
     explicit TfrmNamen(QWidget* parent = nullptr);
@@ -42,10 +42,6 @@ public:
     // Seat n's label and field, n = 1 .. 8.
     QLabel* label(int n) const;
     QLineEdit* edit(int n) const;
-
-protected:
-    // Escape does not close the dialog: it has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Shows a new names dialog modally and hands back the eight texts as typed (UTF-8, untrimmed),

@@ -7,12 +7,38 @@
 namespace quintolo {
 namespace {
 
-constexpr int Runden = 13;
+Knopfstand& Stand(Spielstand& S, Knopf K) {
+    return K == Knopf::Wuerfeln ? S.WuerfelnKnopf : S.NaechsterKnopf;
+}
+
+// The buttons are set only through these two, so that the game knows what it offers.
+void Zeige(Spielstand& S, Oberflaeche& O, Knopf K, bool Sichtbar) {
+    Stand(S, K).Sichtbar = Sichtbar;
+    O.ZeigeKnopf(K, Sichtbar);
+}
+
+void Aktiviere(Spielstand& S, Oberflaeche& O, Knopf K, bool Aktiv) {
+    Stand(S, K).Aktiv = Aktiv;
+    O.AktiviereKnopf(K, Aktiv);
+}
 
 void SchreibeStatus(const Spielstand& S, Oberflaeche& O, const char* Runde, const char* Versuch) {
     O.SetzeStatus(0, Runde + std::to_string(S.Runde));
-    O.SetzeStatus(1, "Spieler: " + O.Zelle(S.Spieler, 0));
+    O.SetzeStatus(1, "Spieler: " + S.Namen[S.Spieler]);
     O.SetzeStatus(2, Versuch + std::to_string(S.Versuch));
+}
+
+// The players are the names up to the first empty field; a game always has one.
+std::uint8_t ZaehleSpieler(const Spielstand& S) {
+    std::uint8_t zahl = 0;
+    while (zahl < MaxSpieler && !S.Namen[zahl + 1].empty()) {
+        ++zahl;
+    }
+    return zahl == 0 ? 1 : zahl;
+}
+
+bool LetzterZug(const Spielstand& S) {
+    return S.Runde == Runden && S.Spieler == S.Spielerzahl;
 }
 
 } // namespace
@@ -25,27 +51,21 @@ void mnuNeuClick(Spielstand& S, Oberflaeche& O) {
         }
     }
     for (int n = 1; n <= MaxSpieler; ++n) {
-        O.SetzeZelle(n, 0, namen[n - 1]);
+        S.Namen[n] = namen[n - 1];
+        O.SetzeZelle(n, 0, S.Namen[n]);
     }
     for (int zeile = 1; zeile <= Zeilenzahl; ++zeile) {
         O.SetzeZelle(0, zeile, Zeilenname(zeile));
     }
-    S.Spielerzahl = 0;
-    while (!O.Zelle(S.Spielerzahl + 1, 0).empty()) {
-        ++S.Spielerzahl;
-    }
-    // A game always has a player: with no name given, player 1 plays unnamed.
-    if (S.Spielerzahl == 0) {
-        S.Spielerzahl = 1;
-    }
+    S.Spielerzahl = ZaehleSpieler(S);
     for (int p = 1; p <= S.Spielerzahl; ++p) {
         SpalteLeeren(S.Wertung[p]);
     }
 
-    O.AktiviereKnopf(Knopf::Naechster, true);
-    O.ZeigeKnopf(Knopf::Naechster, false);
-    O.AktiviereKnopf(Knopf::Wuerfeln, true);
-    O.ZeigeKnopf(Knopf::Wuerfeln, true);
+    Aktiviere(S, O, Knopf::Naechster, true);
+    Zeige(S, O, Knopf::Naechster, false);
+    Aktiviere(S, O, Knopf::Wuerfeln, true);
+    Zeige(S, O, Knopf::Wuerfeln, true);
     O.Wuerfeln();
 
     S.Versuch = 1;
@@ -56,30 +76,36 @@ void mnuNeuClick(Spielstand& S, Oberflaeche& O) {
 }
 
 void btnWuerfelnClick(Spielstand& S, Oberflaeche& O) {
+    if (!S.WuerfelnKnopf.Bedienbar() || S.Versuch >= 3) {
+        return;
+    }
     ++S.Versuch;
     O.SetzeStatus(2, "Versuch " + std::to_string(S.Versuch));
     O.Wuerfeln();
     if (S.Versuch == 3) {
-        O.AktiviereKnopf(Knopf::Wuerfeln, false);
+        Aktiviere(S, O, Knopf::Wuerfeln, false);
     }
 }
 
-void StringGrid1Click(Spielstand& S, Oberflaeche& O) {
-    // One scored pick a turn, and none on dice still in motion.
-    if (S.Gewertet || O.WuerfelRollen()) {
+void StringGrid1Click(Spielstand& S, Oberflaeche& O, int Zeile) {
+    // One scored pick a turn, none before the first game, and none on dice still in motion.
+    if (S.Gewertet || S.Spieler == 0 || O.WuerfelRollen()) {
         return;
     }
-    O.AktiviereKnopf(Knopf::Wuerfeln, false);
-    S.Zeile = static_cast<std::uint8_t>(O.AktuelleZeile());
+    Aktiviere(S, O, Knopf::Wuerfeln, false);
+    S.Zeile = static_cast<std::uint8_t>(Zeile);
     if (Werten(S, O)) {
         S.Gewertet = true;
-        O.ZeigeKnopf(Knopf::Wuerfeln, false);
-        O.AktiviereKnopf(Knopf::Wuerfeln, true);
-        O.ZeigeKnopf(Knopf::Naechster, true);
+        Zeige(S, O, Knopf::Wuerfeln, false);
+        Aktiviere(S, O, Knopf::Wuerfeln, true);
+        Zeige(S, O, Knopf::Naechster, true);
     }
 }
 
 void btnNaechsterClick(Spielstand& S, Oberflaeche& O) {
+    if (!S.NaechsterKnopf.Bedienbar()) {
+        return;
+    }
     if (S.Spieler < S.Spielerzahl) {
         ++S.Spieler;
     } else {
@@ -89,14 +115,18 @@ void btnNaechsterClick(Spielstand& S, Oberflaeche& O) {
     S.Versuch = 1;
     S.Gewertet = false;
     SchreibeStatus(S, O, "Runde: ", "Versuch: ");
-    if (S.Runde == Runden && S.Spieler == S.Spielerzahl) {
-        O.AktiviereKnopf(Knopf::Naechster, false);
+    if (LetzterZug(S)) {
+        Aktiviere(S, O, Knopf::Naechster, false);
     }
-    O.AktiviereKnopf(Knopf::Wuerfeln, true);
-    O.ZeigeKnopf(Knopf::Wuerfeln, true);
-    O.ZeigeKnopf(Knopf::Naechster, false);
+    Aktiviere(S, O, Knopf::Wuerfeln, true);
+    Zeige(S, O, Knopf::Wuerfeln, true);
+    Zeige(S, O, Knopf::Naechster, false);
     O.MarkiereAlle();
     O.Wuerfeln();
+}
+
+void WurfUebernehmen(Spielstand& S, const TWurf& Wurf) {
+    S.Wurf = Wurf;
 }
 
 } // namespace quintolo

@@ -1,5 +1,6 @@
 #pragma once
-// The four handlers that carry a game from its start through thirteen rounds.
+// The handlers that carry a game from its start through thirteen rounds. Each is one request
+// from the window; the game checks it against its own state and decides.
 
 #include "game/game_state.h"
 #include "game/screen.h"
@@ -10,13 +11,18 @@ namespace quintolo {
 // resets their columns, rolls all dice and writes the status bar.
 void mnuNeuClick(Spielstand& S, Oberflaeche& O);
 
-// The roll button: counts the roll and rolls the marked dice; three rolls at most.
+// The roll button: counts the roll and rolls the marked dice; three rolls at most. Does
+// nothing while the game does not offer the button.
 void btnWuerfelnClick(Spielstand& S, Oberflaeche& O);
 
-// A pick in the score grid: scores the roll into the grid's current row.
-void StringGrid1Click(Spielstand& S, Oberflaeche& O);
+// A pick of grid row Zeile (1 to 16): scores the roll into that row of the current player.
+void StringGrid1Click(Spielstand& S, Oberflaeche& O, int Zeile);
 
-// The next-player button: hands the turn on and rolls all five dice.
+// The next-player button: hands the turn on and rolls all five dice. Does nothing while the
+// game does not offer the button.
 void btnNaechsterClick(Spielstand& S, Oberflaeche& O);
+
+// The dice have stopped and show these faces: the roll that a pick scores from now on.
+void WurfUebernehmen(Spielstand& S, const TWurf& Wurf);
 
 } // namespace quintolo

@@ -4,9 +4,19 @@
 #include "game/row_rules.h"
 #include "game/score_sheet.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace quintolo {
+
+// What the game last set for one of the two turn buttons.
+struct Knopfstand {
+    bool Sichtbar = false;
+    bool Aktiv = false;
+
+    bool Bedienbar() const { return Sichtbar && Aktiv; }
+};
 
 struct Spielstand {
     std::uint8_t Spielerzahl = 0; // players of the current game, 1 to 8
@@ -17,8 +27,14 @@ struct Spielstand {
     std::uint8_t Punkte = 0;      // the points of the pick, 0 to 50
     TWertungen Wertung{};
     TWurf Wurf{}; // the faces at the latest stop of any die
+    // The names as typed into the eight fields, indexed by seat 1 to 8; [0] unused.
+    std::array<std::string, MaxSpieler + 1> Namen{};
     // Set once the turn's pick has been scored; further picks wait for the next turn.
     bool Gewertet = false;
+    // The roll button and the next-player button as the game last set them: a request from a
+    // button that the game has not offered is refused, whatever the window sends.
+    Knopfstand WuerfelnKnopf{};
+    Knopfstand NaechsterKnopf{};
 };
 
 } // namespace quintolo

@@ -8,9 +8,10 @@
 namespace quintolo {
 
 // Row numbers of a column, the same as the rows of the score grid.
-constexpr int ErsteZeile = 1;     // "Einer"
-constexpr int LetzteZeile = 13;   // "Chance", the last scoring row
-constexpr int ZeileQuintolo = 12; // five of a kind
+constexpr int ErsteZeile = 1;       // "Einer"
+constexpr int LetzteObereZeile = 6; // "Sechser", the last row that counts for "S. 1-6"
+constexpr int LetzteZeile = 13;     // "Chance", the last scoring row
+constexpr int ZeileQuintolo = 12;   // five of a kind
 constexpr int ZeileChance = 13;
 constexpr int ZeileSumme16 = 14; // "S. 1-6"
 constexpr int ZeileBonus = 15;
@@ -18,6 +19,15 @@ constexpr int ZeileSumme = 16;
 constexpr int Zeilenzahl = 16;
 
 constexpr int MaxSpieler = 8;
+// A game has as many rounds as scoring rows: one row a turn.
+constexpr int Runden = LetzteZeile;
+
+inline constexpr bool IstObereZeile(int Zeile) {
+    return Zeile >= ErsteZeile && Zeile <= LetzteObereZeile;
+}
+inline constexpr bool IstSummenzeile(int Zeile) {
+    return Zeile > LetzteZeile && Zeile <= Zeilenzahl;
+}
 
 // A scoring row holds -1 while open, 0 when crossed out, otherwise its points.
 constexpr std::int32_t Offen = -1;

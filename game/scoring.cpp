@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::int32_t ObererBonus = 35;
 constexpr std::int32_t ObereGrenze = 63;
+constexpr std::int32_t QuintoloPunkte = 50;
 constexpr std::int32_t QuintoloBonus = 100;
 
 bool IstBlank(char c) {
@@ -21,8 +22,9 @@ bool DarfGestrichenWerden(int Zeile) {
     return Zeile >= ErsteZeile && Zeile <= LetzteZeile && Zeile != ZeileQuintolo;
 }
 
-// Asks for the row to cross out until an open, allowed row is given.
-int FrageOffeneZeile(Spielstand& S, Oberflaeche& O, const TWertung& Spalte) {
+// Asks for the row to cross out until an open, allowed row is given, and keeps each number
+// read in Zeile.
+void FrageOffeneZeile(Spielstand& S, Oberflaeche& O, const TWertung& Spalte) {
     for (;;) {
         S.Zeile = LiesZeile(O.FrageSpalte());
         if (!DarfGestrichenWerden(S.Zeile)) {
@@ -32,7 +34,7 @@ int FrageOffeneZeile(Spielstand& S, Oberflaeche& O, const TWertung& Spalte) {
             MeldeBelegt(O);
             continue;
         }
-        return S.Zeile;
+        return;
     }
 }
 
@@ -40,6 +42,33 @@ void SchreibeSummen(const Spielstand& S, Oberflaeche& O, const TWertung& Spalte)
     O.SetzeZelle(S.Spieler, ZeileSumme16, std::to_string(Spalte.Summe16));
     O.SetzeZelle(S.Spieler, ZeileBonus, std::to_string(Spalte.Bonus));
     O.SetzeZelle(S.Spieler, ZeileSumme, std::to_string(Spalte.Summe));
+}
+
+// Writes Punkte into row Zeile, then the three sums, into the sheet and the grid.
+void Eintragen(const Spielstand& S, Oberflaeche& O, TWertung& Spalte) {
+    Spalte.Zeilen[S.Zeile] = S.Punkte;
+    Spalte.Summe += S.Punkte;
+    O.SetzeZelle(S.Spieler, S.Zeile, Zellentext(S.Punkte));
+    SchreibeSummen(S, O, Spalte);
+}
+
+void ZaehleQuintoloBonus(TWertung& Spalte) {
+    Spalte.Bonus += QuintoloBonus;
+    Spalte.Summe += QuintoloBonus;
+}
+
+// A further five of a kind into row 12 that holds 50 already: another row is crossed out,
+// or in the last round, where no other row is left, only the 100 count.
+bool WerteWeiterenQuintolo(Spielstand& S, Oberflaeche& O, TWertung& Spalte) {
+    if (S.Runde == Runden) {
+        ZaehleQuintoloBonus(Spalte);
+        SchreibeSummen(S, O, Spalte);
+        return true;
+    }
+    FrageOffeneZeile(S, O, Spalte);
+    ZaehleQuintoloBonus(Spalte);
+    Eintragen(S, O, Spalte);
+    return true;
 }
 
 } // namespace
@@ -80,7 +109,12 @@ bool FrageStreichen(Oberflaeche& O) {
 bool Werten(Spielstand& S, Oberflaeche& O) {
     TWertung& spalte = S.Wertung.at(S.Spieler);
 
-    // A filled row, or a sum row, is refused; row 12 holding 50 may take an extra five of a kind.
+    // The sum rows and every filled row are refused; only row 12 holding 50 may take a
+    // further five of a kind.
+    if (IstSummenzeile(S.Zeile)) {
+        MeldeBelegt(O);
+        return false;
+    }
     const std::int32_t v = Wert(spalte, S.Zeile);
     if (v == 0 || (S.Zeile != ZeileQuintolo && v > 0)) {
         MeldeBelegt(O);
@@ -89,56 +123,30 @@ bool Werten(Spielstand& S, Oberflaeche& O) {
 
     // The roll is read here, before any box is shown: a die stopping meanwhile changes nothing.
     S.Punkte = 0;
+    const std::uint8_t punkte = BerechnePunkte(S.Wurf, S.Zeile);
     const bool quintolo = IstQuintolo(S.Wurf);
-    const std::uint8_t punkte = S.Zeile == ZeileQuintolo ? 0 : BerechnePunkte(S.Wurf, S.Zeile);
 
-    if (S.Zeile <= 6) {
-        S.Punkte = punkte;
-        if (S.Punkte == 0 && !FrageStreichen(O)) {
+    if (S.Zeile == ZeileQuintolo && v == QuintoloPunkte) {
+        if (!quintolo) {
+            MeldeBelegt(O);
             return false;
         }
+        return WerteWeiterenQuintolo(S, O, spalte); // the crossed-out row gets 0 points
+    }
+    S.Punkte = punkte;
+
+    // No points: the row is crossed out only if the player says so ("Chance" never asks).
+    if (S.Punkte == 0 && S.Zeile != ZeileChance && !FrageStreichen(O)) {
+        return false;
+    }
+    if (IstObereZeile(S.Zeile)) {
         spalte.Summe16 += S.Punkte;
         if (spalte.Summe16 >= ObereGrenze && spalte.Bonus % QuintoloBonus == 0) {
             spalte.Bonus += ObererBonus;
             spalte.Summe += ObererBonus;
         }
-    } else if (S.Zeile <= 11) {
-        S.Punkte = punkte;
-        if (S.Punkte == 0 && !FrageStreichen(O)) {
-            return false;
-        }
-    } else if (S.Zeile == ZeileQuintolo) {
-        const bool belegt = v > 0;
-        if (!quintolo && belegt) {
-            MeldeBelegt(O);
-            return false;
-        }
-        if (!quintolo) {
-            if (!FrageStreichen(O)) {
-                return false;
-            }
-        } else if (!belegt) {
-            S.Punkte = 50;
-        } else if (S.Runde == 13) {
-            // The last round leaves no other row to cross out: only the 100 count.
-            spalte.Bonus += QuintoloBonus;
-            spalte.Summe += QuintoloBonus;
-            SchreibeSummen(S, O, spalte);
-            return true;
-        } else {
-            FrageOffeneZeile(S, O, spalte);
-            S.Punkte = 0;
-            spalte.Bonus += QuintoloBonus;
-            spalte.Summe += QuintoloBonus;
-        }
-    } else {
-        S.Punkte = punkte; // "Chance": no question, even for 0
     }
-
-    spalte.Zeilen[S.Zeile] = S.Punkte;
-    spalte.Summe += S.Punkte;
-    O.SetzeZelle(S.Spieler, S.Zeile, Zellentext(S.Punkte));
-    SchreibeSummen(S, O, spalte);
+    Eintragen(S, O, spalte);
     return true;
 }
 

@@ -13,11 +13,8 @@ class Oberflaeche {
 public:
     virtual ~Oberflaeche() = default;
 
-    // The score grid: column 0 to 8, row 0 to 16. A cell beyond the last column reads empty.
+    // Sets the text of a cell of the score grid: column 0 to 8, row 0 to 16.
     virtual void SetzeZelle(int Spalte, int Zeile, const std::string& Text) = 0;
-    virtual std::string Zelle(int Spalte, int Zeile) const = 0;
-    // The grid's current row, 1 to 16.
-    virtual int AktuelleZeile() const = 0;
 
     // The names dialog, shown modally; hands back the texts of its eight fields.
     virtual std::array<std::string, 8> FrageNamen() = 0;

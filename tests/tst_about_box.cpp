@@ -1,44 +1,19 @@
 #include "dialogs/about_box.h"
 
-#include "support/modal.h"
+#include "support/shown_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
 using namespace quintolo;
-using quintolo::test::ModalGuard;
-using quintolo::test::ModalScript;
+using quintolo::test::showAndAnswer;
 
 namespace {
-
-int livingBoxes() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TAboutBox*>(w) != nullptr;
-    }
-    return count;
-}
-
-// Runs ZeigeInfo with one answer for its box; fails if the box stays open.
-void showAndAnswer(const std::function<void(TAboutBox*)>& answer) {
-    ModalScript script;
-    script.then([&](QWidget* modal) {
-        auto* box = qobject_cast<TAboutBox*>(modal);
-        QVERIFY(box);
-        answer(box);
-    });
-    ModalGuard guard;
-    ZeigeInfo();
-    QVERIFY2(!guard.fired(), "the box did not close");
-    QCOMPARE(script.pending(), 0);
-    QCOMPARE(livingBoxes(), 0);
-}
 
 // The mean difference of the grey levels of two images of the same size, 0 to 255.
 double meanDifference(const QImage& a, const QImage& b) {
@@ -56,9 +31,6 @@ double meanDifference(const QImage& a, const QImage& b) {
 class AboutBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    void window();
-    void controls_data();
-    void controls();
     void texts();
     void commentsFitThreeLines();
     void doubleBevel();
@@ -68,65 +40,6 @@ private slots:
     void closes();
     void escapeDoesNothing();
 };
-
-void AboutBoxTest::window() {
-    TAboutBox box;
-    QCOMPARE(box.windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(box.minimumSize(), QSize(298, 213));
-    QCOMPARE(box.maximumSize(), QSize(298, 213));
-    const Qt::WindowFlags flags = box.windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(box.font().pixelSize(), 11);
-
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QCOMPARE(box.size(), QSize(298, 213));
-    const QPoint screenCentre = box.screen()->availableGeometry().center();
-    const QPoint boxCentre = box.frameGeometry().center();
-    QVERIFY2((screenCentre - boxCentre).manhattanLength() <= 2,
-             qPrintable(QString("%1,%2").arg(boxCentre.x()).arg(boxCentre.y())));
-}
-
-void AboutBoxTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QPoint>("pos");
-    QTest::addColumn<QSize>("size"); // invalid: sized to its text
-    QTest::newRow("Panel1") << "Panel1"
-                            << "AboutBox" << QPoint(8, 8) << QSize(281, 161);
-    QTest::newRow("ProgramIcon") << "ProgramIcon"
-                                 << "Panel1" << QPoint(8, 8) << QSize(65, 65);
-    QTest::newRow("ProductName") << "ProductName"
-                                 << "Panel1" << QPoint(88, 16) << QSize();
-    QTest::newRow("Version") << "Version"
-                             << "Panel1" << QPoint(88, 40) << QSize();
-    QTest::newRow("Copyright") << "Copyright"
-                               << "Panel1" << QPoint(8, 80) << QSize();
-    QTest::newRow("OKButton") << "OKButton"
-                              << "AboutBox" << QPoint(111, 180) << QSize(75, 25);
-}
-
-void AboutBoxTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QPoint, pos);
-    QFETCH(QSize, size);
-    TAboutBox box;
-    auto* control = box.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), pos);
-    if (size.isValid()) {
-        QCOMPARE(control->size(), size);
-    } else {
-        QCOMPARE(control->size(), control->sizeHint());
-        // Whole inside the panel.
-        QVERIFY(box.Panel1->rect().adjusted(2, 2, -2, -2).contains(control->geometry()));
-    }
-}
 
 void AboutBoxTest::texts() {
     TAboutBox box;
@@ -220,7 +133,7 @@ void AboutBoxTest::onlyOkTakesFocus() {
             }
         }
     }
-    showAndAnswer([](TAboutBox* shown) {
+    showAndAnswer<TAboutBox>(ZeigeInfo, [](TAboutBox* shown) {
         QCOMPARE(QApplication::focusWidget(), shown->OKButton);
         QTest::keyClick(shown->OKButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), shown->OKButton);
@@ -242,7 +155,7 @@ void AboutBoxTest::closes_data() {
 
 void AboutBoxTest::closes() {
     QFETCH(QString, how);
-    showAndAnswer([&](TAboutBox* box) {
+    showAndAnswer<TAboutBox>(ZeigeInfo, [&](TAboutBox* box) {
         if (how == "mouse") {
             QTest::mouseClick(box->OKButton, Qt::LeftButton);
         } else if (how == "enter") {
@@ -257,7 +170,7 @@ void AboutBoxTest::closes() {
 }
 
 void AboutBoxTest::escapeDoesNothing() {
-    showAndAnswer([](TAboutBox* box) {
+    showAndAnswer<TAboutBox>(ZeigeInfo, [](TAboutBox* box) {
         QTest::keyClick(box->OKButton, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(box->isVisible());

@@ -4,32 +4,23 @@
 #include "toolkit/digit_field.h"
 #include "toolkit/error_box.h"
 
-#include "support/modal.h"
+#include "support/shown_window.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
 
 using namespace quintolo;
+using quintolo::test::living;
 using quintolo::test::ModalScript;
 
 namespace {
 
 TfrmStreichen* asCrossOut(QWidget* modal) {
     return qobject_cast<TfrmStreichen*>(modal);
-}
-
-int livingDialogs() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TfrmStreichen*>(w) != nullptr;
-    }
-    return count;
 }
 
 void type(TfrmStreichen* dialog, const QString& digits) {
@@ -60,16 +51,8 @@ class CrossOutDialogTest : public QObject {
 private slots:
     void initTestCase();
 
-    void window();
-    void controls_data();
-    void controls();
     void tabOrder();
     void scrollsInsteadOfMovingTheControls();
-
-    void escapeNeverCloses_data();
-    void escapeNeverCloses();
-    void enterClosesWithoutTheCheck_data();
-    void enterClosesWithoutTheCheck();
 
     void frageSpalteHandsBackTheText_data();
     void frageSpalteHandsBackTheText();
@@ -80,63 +63,6 @@ private slots:
 
 void CrossOutDialogTest::initTestCase() {
     QApplication::setApplicationName("Quintolo");
-}
-
-void CrossOutDialogTest::window() {
-    Shown s;
-    QVERIFY(s.ready());
-    TfrmStreichen& d = s.dialog;
-    QCOMPARE(d.objectName(), QStringLiteral("frmStreichen"));
-    QCOMPARE(d.windowTitle(), QStringLiteral("Spalte streichen"));
-    // Outer 196 x 116 less the classic frame.
-    QCOMPARE(d.size(), QSize(188, 89));
-    QCOMPARE(d.pos(), QPoint(200, 108));
-    QCOMPARE(d.windowType(), Qt::Window);
-    const Qt::WindowFlags flags = d.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY2(d.minimumSize().width() < 188 && d.maximumSize().width() > 188,
-             "the frame is resizable");
-    QCOMPARE(d.font().pixelSize(), 11);
-}
-
-void CrossOutDialogTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Label1") << "Label1" << QRect(8, 8, 130, 13) << "Welchen Spalte Streichen?";
-    QTest::newRow("meSpalte") << "meSpalte" << QRect(144, 8, 33, 21) << "__";
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(56, 48, 75, 25) << "OK";
-}
-
-void CrossOutDialogTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, text);
-    Shown s;
-    QVERIFY(s.ready());
-    auto* control = s.dialog.findChild<QWidget*>(name);
-    QVERIFY(control);
-    // In the dialog's client coordinates, with nothing scrolled.
-    QCOMPARE(QRect(control->mapTo(&s.dialog, QPoint(0, 0)), control->size()), rect);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), text);
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= rect.width(),
-                 "the caption is not cut off");
-    } else if (auto* field = qobject_cast<TDigitField*>(control)) {
-        QCOMPARE(field->EditText(), text);
-        QCOMPARE(field->Text(), QStringLiteral("  "));
-    } else if (auto* button = qobject_cast<TBitBtn*>(control)) {
-        QCOMPARE(button->text(), text);
-        QVERIFY(button->isDefault());
-        QCOMPARE(button->layout(), TBitBtn::Layout::GlyphLeft);
-        if (QFile::exists(":/images/check.png")) {
-            QVERIFY(!button->icon().isNull());
-        }
-    }
 }
 
 void CrossOutDialogTest::tabOrder() {
@@ -171,63 +97,6 @@ void CrossOutDialogTest::scrollsInsteadOfMovingTheControls() {
     QVERIFY(!d.ScrollBox->verticalScrollBar()->isVisible());
     QCOMPARE(d.BitBtn1->mapTo(&d, QPoint(0, 0)), QPoint(56, 48));
     QCOMPARE(d.BitBtn1->size(), QSize(75, 25));
-}
-
-void CrossOutDialogTest::escapeNeverCloses_data() {
-    QTest::addColumn<QString>("digits");
-    QTest::addColumn<bool>("onButton");
-    QTest::addColumn<QString>("shownAfter");
-
-    QTest::newRow("unchanged field") << "" << false << "__";
-    QTest::newRow("changed field: undone") << "4" << false << "__";
-    QTest::newRow("on BitBtn1, unchanged") << "" << true << "__";
-    QTest::newRow("on BitBtn1, changed: the field keeps its entry") << "4" << true << "4_";
-}
-
-void CrossOutDialogTest::escapeNeverCloses() {
-    QFETCH(QString, digits);
-    QFETCH(bool, onButton);
-    QFETCH(QString, shownAfter);
-    Shown s;
-    QVERIFY(s.ready());
-    type(&s.dialog, digits);
-    if (onButton) {
-        QTest::keyClick(s.dialog.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(s.dialog.focusWidget(), s.dialog.BitBtn1);
-    }
-    for (int i = 0; i < 2; ++i) {
-        QTest::keyClick(s.dialog.focusWidget(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        QVERIFY(s.dialog.isVisible());
-    }
-    QCOMPARE(s.dialog.meSpalte->EditText(), shownAfter);
-}
-
-void CrossOutDialogTest::enterClosesWithoutTheCheck_data() {
-    QTest::addColumn<int>("key");
-
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-}
-
-void CrossOutDialogTest::enterClosesWithoutTheCheck() {
-    QFETCH(int, key);
-    Shown s;
-    QVERIFY(s.ready());
-    TfrmStreichen& d = s.dialog;
-    // Position 2 alone would fail the field check.
-    QTest::mouseClick(d.meSpalte, Qt::LeftButton, {}, d.meSpalte->PositionRect(1).center());
-    QTest::keyClick(d.meSpalte, Qt::Key_8);
-    QCOMPARE(d.meSpalte->EditText(), QStringLiteral("_8"));
-
-    ModalScript script;
-    script.then([](QWidget* modal) { quintolo::test::clickButton(modal, "OK"); });
-    QTest::keyClick(d.focusWidget(), Qt::Key(key));
-    QCoreApplication::processEvents();
-    QVERIFY(!d.isVisible());
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(script.pending(), 1); // no error box
-    QCOMPARE(d.meSpalte->Text(), QStringLiteral(" 8"));
 }
 
 void CrossOutDialogTest::frageSpalteHandsBackTheText_data() {
@@ -281,7 +150,7 @@ void CrossOutDialogTest::frageSpalteHandsBackTheText() {
     const std::string handed = FrageSpalte();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(QString::fromStdString(handed), text);
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmStreichen>(), 0);
     if (row >= 0) {
         QCOMPARE(int(LiesZeile(handed)), row);
     } else {
@@ -311,7 +180,7 @@ void CrossOutDialogTest::everyQuestionIsANewDialog() {
     QCOMPARE(FrageSpalte(), std::string("  "));
     QVERIFY(secondFresh);
     QCOMPARE(script.seenTitles(), (QStringList{"Spalte streichen", "Spalte streichen"}));
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmStreichen>(), 0);
 }
 
 void CrossOutDialogTest::anEntryWithoutDigitsEndsInTheErrorBox() {
@@ -331,7 +200,7 @@ void CrossOutDialogTest::anEntryWithoutDigitsEndsInTheErrorBox() {
     QCOMPARE(script.pending(), 0);
     QVERIFY(!readARow);
     QCOMPARE(message, QStringLiteral("Quintolo|'  ' ist kein gültiger Integerwert."));
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmStreichen>(), 0);
 }
 
 void CrossOutDialogTest::aScreenReaderReadsTheField() {

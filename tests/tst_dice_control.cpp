@@ -4,21 +4,16 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QPainter>
-#include <QProcess>
-#include <QResource>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 using namespace quintolo;
@@ -88,13 +83,13 @@ int originalNextFace(int shown, TRxDice::Engine& engine) {
     return shown == 1 ? 2 : shown - 1;
 }
 
-// Pearson's statistic of face counts against six equally likely faces.
-double chiSquare(const std::array<int, 6>& counts) {
+// Pearson's statistic of counts against equally likely outcomes.
+double chiSquare(std::span<const int> counts) {
     double total = 0;
     for (int c : counts) {
         total += c;
     }
-    const double expected = total / 6.0;
+    const double expected = total / static_cast<double>(counts.size());
     double statistic = 0;
     for (int c : counts) {
         statistic += (c - expected) * (c - expected) / expected;
@@ -102,50 +97,22 @@ double chiSquare(const std::array<int, 6>& counts) {
     return statistic;
 }
 
-// Upper 0.1 % point of the chi-square distribution with 5 degrees of freedom.
+// Upper 0.1 % points of the chi-square distribution with 5 and 4 degrees of freedom.
 constexpr double kChiSquareCritical = 20.515;
-
-// Stand-in face pictures of the form the product expects (64 x 64, 16 colours, magenta
-// around a die with black pips), for a build whose real pictures are not there yet.
-QImage standInFace(int face) {
-    QImage image(kDiceFaceSize, kDiceFaceSize, QImage::Format_RGB32);
-    image.fill(kMagenta);
-    QPainter p(&image);
-    p.setPen(Qt::black);
-    p.setBrush(QColor(192, 192, 192));
-    p.drawRect(6, 14, 10, 44);
-    p.setBrush(Qt::white);
-    p.drawRect(16, 10, 42, 48);
-    p.setBrush(Qt::black);
-    const std::array<QPoint, 7> pips{QPoint(26, 20), QPoint(48, 20), QPoint(26, 34), QPoint(37, 34),
-                                     QPoint(48, 34), QPoint(26, 48), QPoint(48, 48)};
-    static const std::array<std::vector<int>, 6> layouts{
-        {{3}, {0, 6}, {0, 3, 6}, {0, 1, 5, 6}, {0, 1, 3, 5, 6}, {0, 1, 2, 4, 5, 6}}};
-    for (int pip : layouts[static_cast<std::size_t>(face - 1)]) {
-        p.drawRect(QRect(pips[static_cast<std::size_t>(pip)] - QPoint(3, 3), QSize(6, 6)));
-    }
-    p.end();
-    QList<QRgb> table{kMagenta, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(192, 192, 192)};
-    while (table.size() < 16) {
-        table.append(qRgb(0, 0, 128));
-    }
-    return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
-}
+constexpr double kChiSquareCritical4 = 18.467;
 
 } // namespace
 
 class DiceControlTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-
     void newDie();
     void rollLength_data();
     void rollLength();
     void rotateWhileRolling_data();
     void rotateWhileRolling();
     void rotateOff();
-    void faceChangesByTheFairRule();
+    void everyOtherFaceFollowsEquallyOften();
     void fairness();
     void realTimerRoll();
     void destroyedWhileRolling();
@@ -155,34 +122,7 @@ private slots:
     void drawing_data();
     void drawing();
     void accessibleDescription();
-
-private:
-    QTemporaryDir standInDir_;
 };
-
-void DiceControlTest::initTestCase() {
-    if (QFile::exists(diceFacePath(1))) {
-        return;
-    }
-    qInfo("face pictures not built in: registering stand-ins");
-    QVERIFY(standInDir_.isValid());
-    QString qrc = QStringLiteral("<RCC><qresource prefix=\"/images\">");
-    for (int face = 1; face <= 6; ++face) {
-        const QString name = QStringLiteral("face%1.png").arg(face);
-        QVERIFY(standInFace(face).save(standInDir_.filePath(name)));
-        qrc += QStringLiteral("<file>%1</file>").arg(name);
-    }
-    qrc += QStringLiteral("</qresource></RCC>");
-    QFile qrcFile(standInDir_.filePath(QStringLiteral("faces.qrc")));
-    QVERIFY(qrcFile.open(QIODevice::WriteOnly));
-    qrcFile.write(qrc.toUtf8());
-    qrcFile.close();
-    const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
-    const QString binary = standInDir_.filePath(QStringLiteral("faces.rcc"));
-    QCOMPARE(QProcess::execute(rcc, {"--binary", qrcFile.fileName(), "-o", binary}), 0);
-    QVERIFY(QResource::registerResource(binary));
-    QVERIFY(QFile::exists(diceFacePath(6)));
-}
 
 void DiceControlTest::newDie() {
     QWidget window;
@@ -329,31 +269,50 @@ void DiceControlTest::rotateOff() {
     QVERIFY(!f.die.rolling());
 }
 
-void DiceControlTest::faceChangesByTheFairRule() {
+// From every face, each of the five other faces follows about equally often, and the face
+// itself never: Pearson's statistic of the faces that follow it, face by face, over many steps
+// of a roll that never ends.
+void DiceControlTest::everyOtherFaceFollowsEquallyOften() {
+    constexpr int kSteps = 60000;
     FakeClockDie f;
+    f.engine.seed(1703u);
     f.die.setAutoStopInterval(0);
-    TRxDice::Engine expected = f.engine;
-    std::array<std::array<int, 7>, 7> seen{}; // seen[from][to]
     f.die.setRotate(true);
-    for (int i = 0; i < 3000; ++i) {
+    std::array<std::array<int, 6>, 6> follows{}; // follows[from - 1][to - 1]
+    int repeats = 0;
+    for (int i = 0; i < kSteps; ++i) {
         const int shown = f.die.Value();
-        const int r = std::uniform_int_distribution<int>(0, 4)(expected);
-        const int face = r + 1 >= shown ? r + 2 : r + 1; // (r+1)-th of the other faces
         f.die.step();
-        QCOMPARE(f.die.Value(), face);
-        QVERIFY(f.die.Value() != shown);
-        ++seen[static_cast<std::size_t>(shown)][static_cast<std::size_t>(face)];
+        const int next = f.die.Value();
+        repeats += next == shown;
+        ++follows[static_cast<std::size_t>(shown - 1)][static_cast<std::size_t>(next - 1)];
     }
+    QCOMPARE(repeats, 0);
+    // Every face's figures are printed before any is judged.
+    QStringList loaded;
     for (int from = 1; from <= 6; ++from) {
+        std::array<int, 5> others{};
+        QStringList counts;
+        int n = 0;
         for (int to = 1; to <= 6; ++to) {
-            const int count = seen[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)];
-            if (from == to) {
-                QCOMPARE(count, 0);
-            } else {
-                QVERIFY2(count > 0, qPrintable(QStringLiteral("%1 -> %2").arg(from).arg(to)));
+            if (to != from) {
+                const int count =
+                    follows[static_cast<std::size_t>(from - 1)][static_cast<std::size_t>(to - 1)];
+                others[static_cast<std::size_t>(n++)] = count;
+                counts << QStringLiteral("%1:%2").arg(to).arg(count);
             }
         }
+        const double statistic = chiSquare(others);
+        const QString line = QStringLiteral("after %1: %2, chi-square %3")
+                                 .arg(from)
+                                 .arg(counts.join(QLatin1Char(' ')))
+                                 .arg(statistic, 0, 'f', 2);
+        qInfo("%s", qPrintable(line));
+        if (!(statistic < kChiSquareCritical4)) {
+            loaded << line;
+        }
     }
+    QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QStringLiteral("; "))));
 }
 
 void DiceControlTest::fairness() {

@@ -44,13 +44,15 @@ public:
         return QTest::qWaitForWindowActive(&dialog);
     }
 
-    // Tokens, separated by blanks: a single character is typed; Enter, Tab, Backtab, Esc,
-    // BS, Del, Left, Right, Home, End, ShiftLeft, ShiftRight and Space are keys; Click1,
-    // Click2 and ClickEnd click into the field; OK clicks BitBtn1; Close is the close box;
-    // Paste:<text> pastes the text with Ctrl+V.
+    // Tokens, separated by blanks: a single character is typed; Enter (Return), KeypadEnter
+    // (Enter), Tab, Backtab, Esc, BS, Del, Left, Right, Home, End, ShiftLeft, ShiftRight and Space
+    // are keys; Click1, Click2 and ClickEnd click into the field; OK clicks BitBtn1; Close is the
+    // close box; Paste:<text> pastes the text with Ctrl+V; =<name> checks that the control of
+    // that name has the focus.
     void run(const QString& line) {
         static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
             {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+            {"KeypadEnter", {Qt::Key_Enter, Qt::NoModifier}},
             {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
             {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
             {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
@@ -82,6 +84,9 @@ public:
             } else if (token == "Close") {
                 QCloseEvent close;
                 QCoreApplication::sendEvent(dialog.windowHandle(), &close);
+            } else if (token.startsWith(QLatin1Char('='))) {
+                QVERIFY(dialog.focusWidget());
+                QCOMPARE(dialog.focusWidget()->objectName(), token.mid(1));
             } else if (token.startsWith("Paste:")) {
                 QGuiApplication::clipboard()->setText(token.mid(6));
                 QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -166,6 +171,8 @@ void DigitFieldTest::edits_data() {
     // Position 2 alone: Enter and the close box hand it back, OK and Tab refuse it.
     QTest::newRow("position 2 by mouse, 5, Enter") << "Click2 5 Enter"
                                                    << "_5" << true << " 5" << 0 << 0 << true;
+    QTest::newRow("position 2 by mouse, 5, keypad Enter") << "Click2 5 KeypadEnter"
+                                                          << "_5" << true << " 5" << 0 << 0 << true;
     QTest::newRow("position 2 by mouse, 5, close box") << "Click2 5 Close"
                                                        << "_5" << true << " 5" << 0 << 0 << true;
     QTest::newRow("position 2 by mouse, 5, OK") << "Click2 5 OK"
@@ -236,6 +243,14 @@ void DigitFieldTest::edits_data() {
                                      << "__" << false << "  " << 0 << 0 << false;
     QTest::newRow("Escape on OK does nothing") << "5 Tab Esc"
                                                << "5_" << false << "5 " << 0 << 0 << true;
+    QTest::newRow("Escape twice in a fresh field") << "Esc Esc"
+                                                   << "__" << false << "  " << 0 << 0 << false;
+    QTest::newRow("Escape twice on OK, the field unchanged")
+        << "Tab =BitBtn1 Esc Esc"
+        << "__" << false << "  " << 0 << 0 << false;
+    QTest::newRow("Escape twice on OK, the field keeps its entry")
+        << "4 Tab =BitBtn1 Esc Esc"
+        << "4_" << false << "4 " << 0 << 0 << true;
     QTest::newRow("focus away and back keeps the change")
         << "5 Tab Tab"
         << "5_" << false << "5 " << 0 << 0 << true;

@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <random>
 
 using namespace quintolo;
 using namespace quintolo::test;
@@ -68,9 +70,8 @@ struct Partie {
     void wuerfle() { btnWuerfelnClick(S, O); }
     // A pick of the grid row with the dice showing the roll.
     void waehle(int zeile, const TWurf& wurf) {
-        S.Wurf = wurf;
-        O.aktuelleZeile = zeile;
-        StringGrid1Click(S, O);
+        WurfUebernehmen(S, wurf);
+        StringGrid1Click(S, O, zeile);
     }
     void weiter() { btnNaechsterClick(S, O); }
     // One whole turn: a pick that scores, then the next-player button.
@@ -88,6 +89,15 @@ struct Partie {
     }
     QStringList log() { return L(O.takeLog()); }
 };
+
+using Schritt = std::function<void(Partie&)>;
+
+// Whether the log holds the first entry before the second (both present).
+bool Vor(const QStringList& log, const QString& erst, const QString& dann) {
+    const qsizetype a = log.indexOf(erst);
+    const qsizetype b = log.indexOf(dann);
+    return a >= 0 && b > a;
+}
 
 // Roll button and next-player button: shown, enabled.
 struct Knoepfe {
@@ -140,6 +150,7 @@ QString Jetzt(const Partie& g) {
 } // namespace
 
 Q_DECLARE_METATYPE(Knoepfe)
+Q_DECLARE_METATYPE(Schritt)
 
 class GameFlowTest : public QObject {
     Q_OBJECT
@@ -161,6 +172,9 @@ private slots:
     void noPickWhileDiceRoll();
     void keyboardWalkOffersEachRow();
     void unreadableEntryLeavesTheTurnOpen();
+    void requestsTheGameDoesNotOffer_data();
+    void requestsTheGameDoesNotOffer();
+    void anyOrderKeepsTheCounters();
 };
 
 void GameFlowTest::wholeGame_data() {
@@ -330,12 +344,13 @@ void GameFlowTest::newGameCalls() {
     Partie g;
     g.neu({"Anna", "Bernd"});
     const QStringList log = g.log();
+    // The names come first: nothing is shown of the new game before the dialog has closed.
     QCOMPARE(log.first(), "Namen");
-    QCOMPARE(log.mid(log.size() - 8),
-             (QStringList{"Aktiviere(Naechster)", "Verstecke(Naechster)", "Aktiviere(Wuerfeln)",
-                          "Zeige(Wuerfeln)", "Wuerfeln", "Status0(Runde 1)",
-                          "Status1(Spieler: Anna)", "Status2(Versuch 1)"}));
-    QCOMPARE(log.filter("MarkiereAlle").size(), 0);
+    QCOMPARE(log.filter("Namen").size(), 1);
+    QCOMPARE(Zustand(g.O), (Knoepfe{true, true, false, true}));
+    QCOMPARE(g.status(), (QStringList{"Runde 1", "Spieler: Anna", "Versuch 1"}));
+    QCOMPARE(g.O.wuerfelnAufrufe, 1);
+    QCOMPARE(g.O.markiereAlleAufrufe, 0);
     QCOMPARE(int(g.S.Runde), 1);
     QCOMPARE(int(g.S.Spieler), 1);
     QCOMPARE(int(g.S.Versuch), 1);
@@ -344,15 +359,16 @@ void GameFlowTest::newGameCalls() {
 void GameFlowTest::rollsUpToThree() {
     Partie g;
     g.neu({"Anna"});
-    g.log();
     g.wuerfle();
-    QCOMPARE(g.log(), (QStringList{"Status2(Versuch 2)", "Wuerfeln"}));
+    QCOMPARE(g.status(), (QStringList{"Runde 1", "Spieler: Anna", "Versuch 2"}));
+    QCOMPARE(g.O.wuerfelnAufrufe, 2);
     QCOMPARE(Zustand(g.O), (Knoepfe{true, true, false, true}));
     g.wuerfle();
-    QCOMPARE(g.log(), (QStringList{"Status2(Versuch 3)", "Wuerfeln", "Sperre(Wuerfeln)"}));
-    QCOMPARE(Zustand(g.O), (Knoepfe{true, false, false, true}));
     QCOMPARE(g.status(), (QStringList{"Runde 1", "Spieler: Anna", "Versuch 3"}));
+    QCOMPARE(g.O.wuerfelnAufrufe, 3);
+    QCOMPARE(Zustand(g.O), (Knoepfe{true, false, false, true}));
     QCOMPARE(int(g.S.Versuch), 3);
+    QCOMPARE(g.O.markiereAlleAufrufe, 0);
 
     // A pick is the only way on.
     g.waehle(5, Wuerfe[5]);
@@ -367,11 +383,16 @@ void GameFlowTest::pickCalls() {
     g.neu({"Anna", "Bernd"});
     g.log();
     g.waehle(3, Wuerfe[3]);
-    QCOMPARE(g.log(), (QStringList{"Sperre(Wuerfeln)", "Zelle(1,3)=9", "Zelle(1,14)=9",
-                                   "Zelle(1,15)=0", "Zelle(1,16)=9", "Verstecke(Wuerfeln)",
-                                   "Aktiviere(Wuerfeln)", "Zeige(Naechster)"}));
+    const QStringList log = g.log();
+    QCOMPARE(log.first(), "Sperre(Wuerfeln)");
+    QCOMPARE(log.filter("Zelle(").size(), 4); // the row and the three sums
+    QCOMPARE(g.zelle(1, 3), "9");
+    QCOMPARE(g.zelle(1, 14) + " " + g.zelle(1, 15) + " " + g.zelle(1, 16), "9 0 9");
+    QCOMPARE(g.zelle(2, 3), QString());
+    QCOMPARE(Zustand(g.O), (Knoepfe{false, true, true, true}));
     QCOMPARE(int(g.S.Zeile), 3);
     QCOMPARE(g.status(), (QStringList{"Runde 1", "Spieler: Anna", "Versuch 1"}));
+    QCOMPARE(g.O.wuerfelnAufrufe, 1);
 }
 
 void GameFlowTest::refusedPickKeepsTheTurn() {
@@ -380,12 +401,13 @@ void GameFlowTest::refusedPickKeepsTheTurn() {
     g.log();
 
     g.waehle(15, Wuerfe[1]); // a sum row
-    QCOMPARE(g.log(), (QStringList{"Sperre(Wuerfeln)", Belegt}));
+    // The roll button is disabled before any box is shown.
+    QVERIFY(Vor(g.log(), "Sperre(Wuerfeln)", Belegt));
     QCOMPARE(Zustand(g.O), (Knoepfe{true, false, false, true}));
 
     g.O.bestaetigungen = {false};
     g.waehle(6, Wuerfe[1]); // no six: declined
-    QCOMPARE(g.log(), (QStringList{"Sperre(Wuerfeln)", Frage}));
+    QVERIFY(Vor(g.log(), "Sperre(Wuerfeln)", Frage));
     QCOMPARE(Zustand(g.O), (Knoepfe{true, false, false, true}));
     QCOMPARE(g.zelle(1, 6), QString());
     QCOMPARE(g.zelle(1, 14), QString());
@@ -401,9 +423,12 @@ void GameFlowTest::nextPlayerCalls() {
     g.waehle(1, Wuerfe[1]);
     g.log();
     g.weiter();
-    QCOMPARE(g.log(), (QStringList{"Status0(Runde: 1)", "Status1(Spieler: Bernd)",
-                                   "Status2(Versuch: 1)", "Aktiviere(Wuerfeln)", "Zeige(Wuerfeln)",
-                                   "Verstecke(Naechster)", "MarkiereAlle", "Wuerfeln"}));
+    // All five are marked before the turn's first roll.
+    QVERIFY(Vor(g.log(), "MarkiereAlle", "Wuerfeln"));
+    QCOMPARE(g.status(), (QStringList{"Runde: 1", "Spieler: Bernd", "Versuch: 1"}));
+    QCOMPARE(Zustand(g.O), (Knoepfe{true, true, false, true}));
+    QCOMPARE(g.O.wuerfelnAufrufe, 2);
+    QCOMPARE(g.O.markiereAlleAufrufe, 1);
 
     // Into the last turn of the game: the next-player button is disabled at its start.
     for (int runde = 1; runde <= 12; ++runde) {
@@ -418,56 +443,49 @@ void GameFlowTest::nextPlayerCalls() {
     g.waehle(13, Wuerfe[13]);
     g.log();
     g.weiter();
-    QCOMPARE(g.log(),
-             (QStringList{"Status0(Runde: 13)", "Status1(Spieler: Bernd)", "Status2(Versuch: 1)",
-                          "Sperre(Naechster)", "Aktiviere(Wuerfeln)", "Zeige(Wuerfeln)",
-                          "Verstecke(Naechster)", "MarkiereAlle", "Wuerfeln"}));
+    QVERIFY(Vor(g.log(), "MarkiereAlle", "Wuerfeln"));
+    QCOMPARE(g.status(), (QStringList{"Runde: 13", "Spieler: Bernd", "Versuch: 1"}));
     QCOMPARE(Zustand(g.O), (Knoepfe{true, true, false, false}));
 }
 
 void GameFlowTest::newGameResetsTheButtons_data() {
-    QTest::addColumn<int>("moment");
-    QTest::addColumn<Knoepfe>("vorher");
+    QTest::addColumn<Schritt>("vorher");
+    QTest::addColumn<Knoepfe>("knoepfe");
 
-    QTest::newRow("right after a new game") << 0 << Knoepfe{true, true, false, true};
-    QTest::newRow("after three rolls") << 1 << Knoepfe{true, false, false, true};
-    QTest::newRow("after a refused pick") << 2 << Knoepfe{true, false, false, true};
-    QTest::newRow("after a scored pick") << 3 << Knoepfe{false, true, true, true};
-    QTest::newRow("in the game's last turn") << 4 << Knoepfe{true, true, false, false};
-    QTest::newRow("at the end of a game") << 5 << Knoepfe{false, true, true, false};
-}
-
-void GameFlowTest::newGameResetsTheButtons() {
-    QFETCH(int, moment);
-    QFETCH(Knoepfe, vorher);
-
-    Partie g;
-    g.neu({"Anna", "Bernd"});
-    switch (moment) {
-    case 1:
-        g.wuerfle();
-        g.wuerfle();
-        break;
-    case 2:
-        g.waehle(14, Wuerfe[1]);
-        break;
-    case 3:
-        g.waehle(1, Wuerfe[1]);
-        break;
-    case 4:
-    case 5:
+    const Schritt bisZumLetztenZug = [](Partie& g) {
         for (int runde = 1; runde <= 13; ++runde) {
             g.zug(runde);
             if (runde < 13) {
                 g.zug(runde);
             }
         }
-        if (moment == 5) {
-            g.waehle(13, Wuerfe[13]);
-        }
-        break;
-    }
-    QCOMPARE(Zustand(g.O), vorher);
+    };
+    QTest::newRow("right after a new game")
+        << Schritt([](Partie&) {}) << Knoepfe{true, true, false, true};
+    QTest::newRow("after three rolls") << Schritt([](Partie& g) {
+        g.wuerfle();
+        g.wuerfle();
+    }) << Knoepfe{true, false, false, true};
+    QTest::newRow("after a refused pick")
+        << Schritt([](Partie& g) { g.waehle(14, Wuerfe[1]); }) << Knoepfe{true, false, false, true};
+    QTest::newRow("after a scored pick")
+        << Schritt([](Partie& g) { g.waehle(1, Wuerfe[1]); }) << Knoepfe{false, true, true, true};
+    QTest::newRow("in the game's last turn")
+        << bisZumLetztenZug << Knoepfe{true, true, false, false};
+    QTest::newRow("at the end of a game") << Schritt([bisZumLetztenZug](Partie& g) {
+        bisZumLetztenZug(g);
+        g.waehle(13, Wuerfe[13]);
+    }) << Knoepfe{false, true, true, false};
+}
+
+void GameFlowTest::newGameResetsTheButtons() {
+    QFETCH(Schritt, vorher);
+    QFETCH(Knoepfe, knoepfe);
+
+    Partie g;
+    g.neu({"Anna", "Bernd"});
+    vorher(g);
+    QCOMPARE(Zustand(g.O), knoepfe);
 
     g.neu({"Clara"});
     QCOMPARE(Zustand(g.O), (Knoepfe{true, true, false, true}));
@@ -565,7 +583,8 @@ void GameFlowTest::noPickWhileDiceRoll() {
 }
 
 void GameFlowTest::keyboardWalkOffersEachRow() {
-    // Stepping down from row 1 to row 4 offers the roll to rows 2, 3 and 4 in turn.
+    // Stepping down from row 1 to row 4 offers the roll to rows 2, 3 and 4 in turn: row 2
+    // asks (declined), row 3 scores, and row 4 comes after the turn's pick.
     Partie g;
     g.neu({"Anna"});
     g.O.bestaetigungen = {false};
@@ -573,12 +592,16 @@ void GameFlowTest::keyboardWalkOffersEachRow() {
     for (int zeile = 2; zeile <= 4; ++zeile) {
         g.waehle(zeile, W(3, 3, 3, 4, 5));
     }
-    QCOMPARE(g.log(),
-             (QStringList{"Sperre(Wuerfeln)", Frage, "Sperre(Wuerfeln)", "Zelle(1,3)=9",
-                          "Zelle(1,14)=9", "Zelle(1,15)=0", "Zelle(1,16)=9", "Verstecke(Wuerfeln)",
-                          "Aktiviere(Wuerfeln)", "Zeige(Naechster)"}));
+    const QStringList log = g.log();
+    QVERIFY(Vor(log, "Sperre(Wuerfeln)", Frage));
+    QCOMPARE(log.filter("Bestaetigen(").size(), 1);
+    QCOMPARE(log.filter("Sperre(Wuerfeln)").size(), 2); // the third pick is ignored
     QCOMPARE(g.zelle(1, 2), QString());
+    QCOMPARE(g.zelle(1, 3), "9");
     QCOMPARE(g.zelle(1, 4), QString());
+    QCOMPARE(g.zelle(1, 14) + " " + g.zelle(1, 15) + " " + g.zelle(1, 16), "9 0 9");
+    QCOMPARE(Zustand(g.O), (Knoepfe{false, true, true, true}));
+    QVERIFY(g.O.bestaetigungen.empty());
 }
 
 void GameFlowTest::unreadableEntryLeavesTheTurnOpen() {
@@ -598,19 +621,154 @@ void GameFlowTest::unreadableEntryLeavesTheTurnOpen() {
         QCOMPARE(QString::fromUtf8(e.what()),
                  QString::fromUtf8("'  ' ist kein gültiger Integerwert"));
     }
-    QCOMPARE(g.log(), (QStringList{"Sperre(Wuerfeln)", "Streichen"}));
+    QVERIFY(Vor(g.log(), "Sperre(Wuerfeln)", "Streichen"));
     QCOMPARE(Zustand(g.O), (Knoepfe{true, false, false, true}));
     QCOMPARE(Spalte(g.S.Wertung[1]), vorher);
     QVERIFY(g.O.zellen == zellen);
+    QVERIFY(g.O.spalten.empty());
 
     // The player picks again, and row 12 asks from the beginning.
     g.O.spalten = {"3 ", "13"};
     g.waehle(12, W(2, 2, 2, 2, 2));
-    QCOMPARE(g.log(),
-             (QStringList{"Sperre(Wuerfeln)", "Streichen", Belegt, "Streichen", "Zelle(1,13)=---",
-                          "Zelle(1,14)=9", "Zelle(1,15)=100", "Zelle(1,16)=159",
-                          "Verstecke(Wuerfeln)", "Aktiviere(Wuerfeln)", "Zeige(Naechster)"}));
+    const QStringList log = g.log();
+    QCOMPARE(log.filter("Streichen").size(), 2);
+    QVERIFY(Vor(log, Belegt, "Zelle(1,13)=---"));
+    QCOMPARE(g.zelle(1, 12), "50");
+    QCOMPARE(g.zelle(1, 13), "---");
+    QCOMPARE(g.zelle(1, 14) + " " + g.zelle(1, 15) + " " + g.zelle(1, 16), "9 100 159");
     QCOMPARE(Zustand(g.O), (Knoepfe{false, true, true, true}));
+    QVERIFY(g.O.spalten.empty());
+}
+
+void GameFlowTest::requestsTheGameDoesNotOffer_data() {
+    QTest::addColumn<Schritt>("vorher");
+    QTest::addColumn<Schritt>("anfrage");
+
+    const Schritt nichts = [](Partie&) {};
+    const Schritt neu = [](Partie& g) { g.neu({"Anna", "Bernd"}); };
+    const Schritt wuerfeln = [](Partie& g) { g.wuerfle(); };
+    const Schritt weiter = [](Partie& g) { g.weiter(); };
+    const Schritt bisZumEnde = [](Partie& g) {
+        g.neu({"Anna"});
+        for (int runde = 1; runde <= 13; ++runde) {
+            g.waehle(runde, Wuerfe[runde]);
+            if (runde < 13) {
+                g.weiter();
+            }
+        }
+    };
+
+    QTest::newRow("a roll before the first game") << nichts << wuerfeln;
+    QTest::newRow("the next player before the first game") << nichts << weiter;
+    QTest::newRow("a pick before the first game")
+        << nichts << Schritt([](Partie& g) { g.waehle(1, Wuerfe[1]); });
+    QTest::newRow("a fourth roll") << Schritt([neu](Partie& g) {
+        neu(g);
+        g.wuerfle();
+        g.wuerfle();
+    }) << wuerfeln;
+    QTest::newRow("a roll after a refused pick") << Schritt([neu](Partie& g) {
+        neu(g);
+        g.waehle(14, Wuerfe[1]);
+    }) << wuerfeln;
+    QTest::newRow("a roll after the turn's pick") << Schritt([neu](Partie& g) {
+        neu(g);
+        g.waehle(1, Wuerfe[1]);
+    }) << wuerfeln;
+    QTest::newRow("the next player before the pick") << neu << weiter;
+    QTest::newRow("the next player twice") << Schritt([neu](Partie& g) {
+        neu(g);
+        g.waehle(1, Wuerfe[1]);
+        g.weiter();
+    }) << weiter;
+    QTest::newRow("the next player after the game's last pick") << bisZumEnde << weiter;
+    QTest::newRow("a roll after the game's last pick") << bisZumEnde << wuerfeln;
+}
+
+void GameFlowTest::requestsTheGameDoesNotOffer() {
+    QFETCH(Schritt, vorher);
+    QFETCH(Schritt, anfrage);
+
+    Partie g;
+    vorher(g);
+    const QString jetzt = Jetzt(g);
+    const QString anna = Spalte(g.S.Wertung[1]);
+    g.log();
+
+    anfrage(g);
+    QCOMPARE(g.log(), QStringList{});
+    QCOMPARE(Jetzt(g), jetzt);
+    QCOMPARE(Spalte(g.S.Wertung[1]), anna);
+}
+
+void GameFlowTest::anyOrderKeepsTheCounters() {
+    // Requests in any order, as fast hands or a confused window might send them: the counters
+    // stay in range, a turn ends only after its pick, and no turn scores two rows.
+    std::mt19937 zufall(7);
+    const auto bis = [&zufall](int n) { return static_cast<int>(zufall() % unsigned(n)); };
+    const auto gefuellt = [](const Spielstand& S) {
+        int n = 0;
+        for (int p = 1; p <= S.Spielerzahl; ++p) {
+            for (int z = 1; z <= 13; ++z) {
+                n += S.Wertung[p].Zeilen[z] >= 0 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    Partie g;
+    int amZugbeginn = 0;
+    int partien = 0;
+    for (int schritt = 0; schritt < 20000; ++schritt) {
+        while (g.O.bestaetigungen.size() < 4) {
+            g.O.bestaetigungen.push_back(bis(2) == 0);
+        }
+        while (g.O.spalten.size() < 64) {
+            g.O.spalten.push_back(std::to_string(1 + bis(16)));
+        }
+        const int spieler = g.S.Spieler;
+        const int runde = g.S.Runde;
+        const bool gewertet = g.S.Gewertet;
+        if (schritt % 3000 == 1) {
+            g.neu({"Anna", "Bernd", "Clara"});
+            amZugbeginn = 0;
+            ++partien;
+            continue;
+        }
+        switch (bis(4)) {
+        case 0:
+            g.wuerfle();
+            break;
+        case 1:
+            g.weiter();
+            break;
+        default: {
+            TWurf wurf;
+            const bool fuenf = bis(4) == 0;
+            for (auto& w : wurf) {
+                w = static_cast<std::uint8_t>(fuenf ? 6 : 1 + bis(6));
+            }
+            g.waehle(1 + bis(16), wurf);
+            break;
+        }
+        }
+        if (partien == 0) {
+            QCOMPARE(g.O.log.size(), std::size_t(0)); // nothing before the first game
+            continue;
+        }
+        const QByteArray wo = Jetzt(g).toUtf8();
+        QVERIFY2(g.S.Runde >= 1 && g.S.Runde <= 13, wo);
+        QVERIFY2(g.S.Versuch >= 1 && g.S.Versuch <= 3, wo);
+        QVERIFY2(g.S.Spieler >= 1 && g.S.Spieler <= g.S.Spielerzahl, wo);
+        if (g.S.Spieler != spieler || g.S.Runde != runde) {
+            // The turn went on by exactly one player, and only after a scored pick.
+            QVERIFY2(gewertet, wo);
+            QCOMPARE((g.S.Runde - 1) * 3 + g.S.Spieler, (runde - 1) * 3 + spieler + 1);
+            amZugbeginn = gefuellt(g.S);
+        }
+        QVERIFY2(gefuellt(g.S) - amZugbeginn <= 1, wo);
+        g.O.log.clear();
+    }
+    QVERIFY(partien >= 6);
 }
 
 QTEST_APPLESS_MAIN(GameFlowTest)

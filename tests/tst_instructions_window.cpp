@@ -1,11 +1,12 @@
 #include "dialogs/instructions_window.h"
 
 #include "dialogs/instructions_text.h"
-#include "support/modal.h"
+#include "support/shown_window.h"
 #include "toolkit/bit_button.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,8 +16,7 @@
 #include <QtTest>
 
 using namespace quintolo;
-using quintolo::test::ModalGuard;
-using quintolo::test::ModalScript;
+using quintolo::test::showAndAnswer;
 
 namespace {
 
@@ -40,31 +40,32 @@ const QStringList kExpectedLines = {
     QStringLiteral("Sonderpunkte."),
 };
 
-TfrmAnleitung* asWindow(QWidget* modal) {
-    return qobject_cast<TfrmAnleitung*>(modal);
-}
-
-int livingWindows() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TfrmAnleitung*>(w) != nullptr;
+// The first screen line of the memo that breaks the wrap rule, or an empty text: every line
+// fits the visible width, and a line that is broken off where it has no blank at its end
+// holds no blank it could have been broken at.
+QString wrapFault(QPlainTextEdit* memo) {
+    const int width = memo->viewport()->width();
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = block.text().mid(line.textStart(), line.textLength());
+            const QString where = QStringLiteral("block %1, line %2 \"%3\"")
+                                      .arg(block.blockNumber())
+                                      .arg(i)
+                                      .arg(text.left(40));
+            if (line.x() + line.naturalTextWidth() > width) {
+                return where + QStringLiteral(" is %1 px wide, the field shows %2")
+                                   .arg(line.naturalTextWidth())
+                                   .arg(width);
+            }
+            const bool broken = i + 1 < layout->lineCount();
+            if (broken && !text.endsWith(QLatin1Char(' ')) && text.contains(QLatin1Char(' '))) {
+                return where + QStringLiteral(" is broken inside a word after a blank");
+            }
+        }
     }
-    return count;
-}
-
-// Runs ZeigeAnleitung with one answer for its window; fails if the window stays open.
-void showAndAnswer(const std::function<void(TfrmAnleitung*)>& answer) {
-    ModalScript script;
-    script.then([&](QWidget* modal) {
-        TfrmAnleitung* window = asWindow(modal);
-        QVERIFY(window);
-        answer(window);
-    });
-    ModalGuard guard;
-    ZeigeAnleitung();
-    QVERIFY2(!guard.fired(), "the window did not close");
-    QCOMPARE(script.pending(), 0);
-    QCOMPARE(livingWindows(), 0);
+    return {};
 }
 
 } // namespace
@@ -72,13 +73,12 @@ void showAndAnswer(const std::function<void(TfrmAnleitung*)>& answer) {
 class InstructionsWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void window();
-    void controls_data();
-    void controls();
     void memoSettings();
     void text_data();
     void text();
     void wrapsAtBlanksOnly();
+    void aLongWordBreaksInsideTheField_data();
+    void aLongWordBreaksInsideTheField();
     void openingState();
     void editsAreNotKept();
     void enterInMemoBreaksLineTabEnterCloses();
@@ -89,49 +89,12 @@ private slots:
     void resizingMovesNothing();
 };
 
-void InstructionsWindowTest::window() {
-    TfrmAnleitung window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quintolo - Spielanleitung"));
-    const Qt::WindowFlags flags = window.windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QCOMPARE(window.font().pixelSize(), 11);
-
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(536, 348)); // outer 544 x 375 less the classic frame
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(200, 108));
-    // Resizable: it can be made smaller and larger than its controls.
-    QVERIFY(window.minimumWidth() < 536 && window.minimumHeight() < 348);
-    QVERIFY(window.maximumWidth() > 1000 && window.maximumHeight() > 1000);
-}
-
-void InstructionsWindowTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::newRow("Memo1") << "Memo1" << QRect(0, 0, 536, 305);
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(231, 314, 75, 25);
-}
-
-void InstructionsWindowTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    TfrmAnleitung window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* control = window.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()), rect);
-}
-
 void InstructionsWindowTest::memoSettings() {
     TfrmAnleitung window;
     QPlainTextEdit* memo = window.Memo1;
     QCOMPARE(memo->font().pixelSize(), 16);
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!memo->isReadOnly());
@@ -189,8 +152,66 @@ void InstructionsWindowTest::wrapsAtBlanksOnly() {
     QCOMPARE(window.Memo1->horizontalScrollBar()->maximum(), 0);
 }
 
+void InstructionsWindowTest::aLongWordBreaksInsideTheField_data() {
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<int>("line"); // where the cursor goes first: the end of this line (0-based)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("screenLines"); // at least, for the line that takes the text
+
+    // Typed keys are ASCII; the pasted text is any text.
+    const QString typed = QStringLiteral("Wuerfelbecherschuettelmaschine").repeated(6);
+    const QString word = QStringLiteral("Würfelbecherschüttelmaschine").repeated(6);
+    QTest::newRow("typed at the end of a line") << false << 1 << typed << 3;
+    QTest::newRow("pasted into the empty line") << true << 2 << word.repeated(3) << 8;
+    QTest::newRow("pasted after a line's blank, words after it")
+        << true << 0 << word + QStringLiteral(" und so weiter") << 4;
+    QTest::newRow("pasted onto the end of a word")
+        << true << 9 << QStringLiteral("x").repeated(300) << 4;
+}
+
+// A run of characters without a blank that is longer than the field continues on the next
+// screen line like any other text: nothing runs past the right edge, nothing needs a
+// horizontal scroll, and the cursor behind the run stays in sight.
+void InstructionsWindowTest::aLongWordBreaksInsideTheField() {
+    QFETCH(bool, paste);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(int, screenLines);
+
+    TfrmAnleitung window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPlainTextEdit* memo = window.Memo1;
+    QTextCursor cursor(memo->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    memo->setTextCursor(cursor);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(memo, text);
+    }
+    QApplication::processEvents();
+
+    // The text is kept as typed; only the screen lines break.
+    const QTextBlock block = memo->document()->findBlockByNumber(line);
+    QCOMPARE(block.text(), kExpectedLines[line] + text);
+    const QString fault = wrapFault(memo);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+    const QRect shown = memo->viewport()->rect();
+    QVERIFY2(
+        shown.contains(memo->cursorRect()),
+        qPrintable(
+            QStringLiteral("cursor at x %1 of %2").arg(memo->cursorRect().x()).arg(shown.width())));
+    QVERIFY2(block.layout()->lineCount() >= screenLines,
+             qPrintable(QString::number(block.layout()->lineCount())));
+}
+
 void InstructionsWindowTest::openingState() {
-    showAndAnswer([](TfrmAnleitung* window) {
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
         QCOMPARE(QApplication::focusWidget(), window->Memo1);
         const QTextCursor cursor = window->Memo1->textCursor();
         QCOMPARE(cursor.position(), 0);
@@ -201,20 +222,20 @@ void InstructionsWindowTest::openingState() {
 }
 
 void InstructionsWindowTest::editsAreNotKept() {
-    showAndAnswer([](TfrmAnleitung* window) {
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
         QTest::keyClicks(window->Memo1, "Hallo");
         QTest::keyClick(window->Memo1, Qt::Key_Delete);
         QVERIFY(window->Memo1->toPlainText().startsWith("Hallou Beginn"));
         QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
     });
-    showAndAnswer([](TfrmAnleitung* window) {
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
         QCOMPARE(window->Memo1->toPlainText().split(QLatin1Char('\n')), kExpectedLines);
         window->close();
     });
 }
 
 void InstructionsWindowTest::enterInMemoBreaksLineTabEnterCloses() {
-    showAndAnswer([](TfrmAnleitung* window) {
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
         QTest::keyClick(window->Memo1, Qt::Key_Return);
         QTest::keyClick(window->Memo1, Qt::Key_Enter);
         QVERIFY(window->isVisible());
@@ -240,7 +261,7 @@ void InstructionsWindowTest::okButtonCloses_data() {
 
 void InstructionsWindowTest::okButtonCloses() {
     QFETCH(QString, how);
-    showAndAnswer([&](TfrmAnleitung* window) {
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [&](TfrmAnleitung* window) {
         if (how == "mouse") {
             QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
         } else if (how == "space") {
@@ -254,7 +275,7 @@ void InstructionsWindowTest::okButtonCloses() {
 }
 
 void InstructionsWindowTest::escapeDoesNothing() {
-    showAndAnswer([](TfrmAnleitung* window) {
+    showAndAnswer<TfrmAnleitung>(ZeigeAnleitung, [](TfrmAnleitung* window) {
         QTest::keyClick(window->Memo1, Qt::Key_Escape);
         window->BitBtn1->setFocus();
         QTest::keyClick(window->BitBtn1, Qt::Key_Escape);

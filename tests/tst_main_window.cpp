@@ -2,35 +2,21 @@
 
 #include "support/fast_clock.h"
 #include "support/modal.h"
+#include "support/window_fixtures.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace quintolo;
 using namespace quintolo::test;
 
 namespace {
-
-// Types the names into the dialog's fields, top to bottom, and presses OK.
-ModalScript::Answer TypeNames(QStringList names) {
-    return [names](QWidget* dialog) {
-        QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-        std::sort(fields.begin(), fields.end(),
-                  [](QLineEdit* a, QLineEdit* b) { return a->y() < b->y(); });
-        for (int i = 0; i < names.size() && i < fields.size(); ++i) {
-            QTest::keyClicks(fields[i], names[i]);
-        }
-        clickButton(dialog, QStringLiteral("OK"));
-    };
-}
 
 // "&Ja" where the box offers it, otherwise "OK".
 void YesOrOk(QWidget* modal) {
@@ -40,15 +26,6 @@ void YesOrOk(QWidget* modal) {
 
 QString Cell(TfrmQuintolo& w, int col, int row) {
     return w.StringGrid1->Cells(col, row);
-}
-
-void ClickCell(TfrmQuintolo& w, int col, int row) {
-    QTest::mouseClick(w.StringGrid1, Qt::LeftButton, Qt::NoModifier,
-                      w.StringGrid1->cellRect(col, row).center());
-}
-
-bool WaitForRest(TfrmQuintolo& w) {
-    return QTest::qWaitFor([&] { return !w.Wuerfelreihe->Rollt(); }, 5000);
 }
 
 } // namespace
@@ -65,6 +42,8 @@ private slots:
     void diceMarksAndColours();
     void noPickWhileTheDiceRoll();
     void accessKeysActOnTheShownButton();
+    void accessKeyBurstsClickOnceEach_data();
+    void accessKeyBurstsClickOnceEach();
     void errorEscapingAHandlerIsShownAndTheGameGoesOn();
     void closeQuery_data();
     void closeQuery();
@@ -72,24 +51,11 @@ private slots:
     void newGameMidRollRebuildsTheDice();
     void maximisingKeepsTheStatusBarAtTheBottom();
     void hundredNewGamesLeaveNothingBehind();
-
-private:
-    std::unique_ptr<TfrmQuintolo> Start(ModalScript& script, QStringList names);
 };
 
 void MainWindowTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("Quintolo")); // as main() sets it
     QApplication::setQuitOnLastWindowClosed(false);
-}
-
-std::unique_ptr<TfrmQuintolo> MainWindowTest::Start(ModalScript& script, QStringList names) {
-    script.then(TypeNames(std::move(names)));
-    auto w = std::make_unique<TfrmQuintolo>(nullptr, FastClock());
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) {
-        return nullptr;
-    }
-    return w;
 }
 
 void MainWindowTest::namesDialogComesBeforeTheWindow() {
@@ -132,7 +98,7 @@ void MainWindowTest::geometry() {
     QFETCH(QString, control);
     QFETCH(QRect, rect);
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QWidget* widget = nullptr;
     if (control.startsWith(QStringLiteral("die"))) {
@@ -158,7 +124,7 @@ void MainWindowTest::geometry() {
 
 void MainWindowTest::statusPanels() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     TStatusBar* bar = w->Statuszeile;
     QCOMPARE(bar->panelCount(), 3);
@@ -172,7 +138,7 @@ void MainWindowTest::statusPanels() {
 
 void MainWindowTest::wholeOnePlayerGame() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     script.otherwise(YesOrOk);
     for (int round = 1; round <= 13; ++round) {
@@ -217,7 +183,7 @@ void MainWindowTest::wholeOnePlayerGame() {
 
 void MainWindowTest::diceMarksAndColours() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     TRxDice* die = w->Wuerfelreihe->Wuerfel(3);
@@ -244,7 +210,7 @@ void MainWindowTest::diceMarksAndColours() {
 
 void MainWindowTest::noPickWhileTheDiceRoll() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     QTest::mouseClick(w->Wuerfelreihe->Wuerfel(2), Qt::LeftButton);
@@ -260,7 +226,7 @@ void MainWindowTest::noPickWhileTheDiceRoll() {
 
 void MainWindowTest::accessKeysActOnTheShownButton() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     w->StringGrid1->setFocus();
@@ -269,8 +235,8 @@ void MainWindowTest::accessKeysActOnTheShownButton() {
     QTest::keyClick(w->StringGrid1, Qt::Key_W);
     QCOMPARE(w->Spiel.Versuch, 2);
     QCOMPARE(w->Statuszeile->panelText(2), QStringLiteral("Versuch 2"));
-    QTest::keyClick(w->StringGrid1, Qt::Key_W, Qt::AltModifier); // the mnemonic clicks animated
-    QTRY_COMPARE(w->Spiel.Versuch, 3);
+    QTest::keyClick(w->StringGrid1, Qt::Key_W, Qt::AltModifier); // the access key clicks at once
+    QCOMPARE(w->Spiel.Versuch, 3);
     QVERIFY(!w->btnWuerfeln->isEnabled());
     QTest::keyClick(w->StringGrid1, Qt::Key_W); // disabled now
     QCOMPARE(w->Spiel.Versuch, 3);
@@ -281,9 +247,109 @@ void MainWindowTest::accessKeysActOnTheShownButton() {
     QCOMPARE(w->Statuszeile->panelText(0), QStringLiteral("Runde: 2"));
 }
 
+void MainWindowTest::accessKeyBurstsClickOnceEach_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("turns");   // whole turns played before the keys
+    QTest::addColumn<int>("rolls");   // rolls by the button in the turn of the keys
+    QTest::addColumn<bool>("picked"); // the turn's pick is made before the keys
+    QTest::addColumn<bool>("marked"); // die 1 is marked for the roll of the keys
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("status"); // the three panels after the keys
+    QTest::addColumn<bool>("nextShown"); // the next-player button after the keys
+
+    // Keys: A = Alt+n, a = n, B = Alt+W, b = W, d = Down (a pick by the keyboard).
+    QTest::newRow("Alt+n then n, one player") << 1 << 0 << 0 << true << false << "Aa"
+                                              << "Runde: 2|Spieler: Anna|Versuch: 1" << false;
+    QTest::newRow("Alt+n then n, two players") << 2 << 0 << 0 << true << false << "Aa"
+                                               << "Runde: 1|Spieler: Bernd|Versuch: 1" << false;
+    QTest::newRow("Alt+n twice") << 2 << 0 << 0 << true << false << "AA"
+                                 << "Runde: 1|Spieler: Bernd|Versuch: 1" << false;
+    QTest::newRow("Alt+n then n into round 13") << 1 << 11 << 0 << true << false << "Aa"
+                                                << "Runde: 13|Spieler: Anna|Versuch: 1" << false;
+    QTest::newRow("Alt+W then W at roll 2") << 1 << 0 << 1 << false << true << "Bb"
+                                            << "Runde 1|Spieler: Anna|Versuch 3" << false;
+    QTest::newRow("Alt+W three times") << 1 << 0 << 0 << false << true << "BBB"
+                                       << "Runde 1|Spieler: Anna|Versuch 3" << false;
+    // The roll comes first; the pick then meets rolling dice and counts for nothing.
+    QTest::newRow("Alt+W then a pick") << 1 << 0 << 0 << false << true << "Bd"
+                                       << "Runde 1|Spieler: Anna|Versuch 2" << false;
+}
+
+void MainWindowTest::accessKeyBurstsClickOnceEach() {
+    QFETCH(int, players);
+    QFETCH(int, turns);
+    QFETCH(int, rolls);
+    QFETCH(bool, picked);
+    QFETCH(bool, marked);
+    QFETCH(QString, keys);
+    QFETCH(QString, status);
+    QFETCH(bool, nextShown);
+
+    ModalScript script;
+    script.otherwise(YesOrOk); // a zero score is confirmed
+    auto w = StartWindow(
+        script, QStringList{QStringLiteral("Anna"), QStringLiteral("Bernd")}.mid(0, players));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    TStringGrid* grid = w->StringGrid1;
+    grid->setFocus();
+    for (int turn = 0; turn < turns; ++turn) {
+        QVERIFY(WaitForRest(*w));
+        ClickCell(*w, 1, turn % 12 + 1);
+        QTRY_VERIFY(w->btnNaechster->isVisible());
+        QTest::keyClick(grid, Qt::Key_N);
+    }
+    QVERIFY(WaitForRest(*w));
+    for (int i = 0; i < rolls; ++i) {
+        QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+        QTest::keyClick(grid, Qt::Key_W);
+        QVERIFY(WaitForRest(*w));
+    }
+    if (marked) {
+        QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+    }
+    if (picked) {
+        ClickCell(*w, 1, turns % 12 + 1);
+        QTRY_VERIFY(w->btnNaechster->isVisible());
+    }
+    const auto filled = [&] {
+        int n = 0;
+        for (int p = 1; p <= players; ++p) {
+            for (int z = 1; z <= 13; ++z) {
+                n += Cell(*w, p, z).isEmpty() ? 0 : 1;
+            }
+        }
+        return n;
+    };
+    const int filledBefore = filled();
+    // Access keys act in the active window; a box that answered the pick may have left
+    // none active (the desktop tests check who gives the activation back).
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    grid->setFocus();
+
+    // The keys come as fast as a hand can press them, with no event processed in between.
+    for (const QChar k : keys) {
+        const QChar lower = k.toLower();
+        const Qt::Key key = lower == 'a' ? Qt::Key_N : lower == 'b' ? Qt::Key_W : Qt::Key_Down;
+        QTest::keyClick(grid, key, k.isUpper() ? Qt::AltModifier : Qt::NoModifier);
+    }
+    // Longer than a delayed click would take.
+    QTest::qWait(300);
+
+    QCOMPARE(QStringList({w->Statuszeile->panelText(0), w->Statuszeile->panelText(1),
+                          w->Statuszeile->panelText(2)})
+                 .join('|'),
+             status);
+    QCOMPARE(w->btnNaechster->isVisible(), nextShown);
+    QCOMPARE(filled(), filledBefore); // no key scored a row
+    QVERIFY(w->btnWuerfeln->isVisible());
+    QCOMPARE(w->btnWuerfeln->isEnabled(), w->Spiel.Versuch < 3);
+}
+
 void MainWindowTest::errorEscapingAHandlerIsShownAndTheGameGoesOn() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     // An extra five of a kind: row 12 holds 50 and the roll is five fours.
@@ -337,7 +403,7 @@ void MainWindowTest::closeQuery() {
     QFETCH(QString, answer);
     QFETCH(bool, closed);
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     const QString status = w->Statuszeile->panelText(2);
@@ -365,7 +431,7 @@ void MainWindowTest::closeQuery() {
 
 void MainWindowTest::f1OpensTheInstructions() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QString title;
     script.then([&](QWidget* window) {
@@ -380,7 +446,7 @@ void MainWindowTest::f1OpensTheInstructions() {
 
 void MainWindowTest::newGameMidRollRebuildsTheDice() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     const TWurf wurf = w->Spiel.Wurf;
@@ -403,7 +469,7 @@ void MainWindowTest::newGameMidRollRebuildsTheDice() {
 
 void MainWindowTest::maximisingKeepsTheStatusBarAtTheBottom() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     w->showMaximized();
     QTRY_VERIFY(w->clientArea()->height() > 491);
@@ -417,7 +483,7 @@ void MainWindowTest::maximisingKeepsTheStatusBarAtTheBottom() {
 
 void MainWindowTest::hundredNewGamesLeaveNothingBehind() {
     ModalScript script;
-    auto w = Start(script, {QStringLiteral("Anna")});
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     for (int game = 0; game < 100; ++game) {
         // Every other game starts while the dice of the last one still roll.

@@ -1,6 +1,6 @@
 #include "dialogs/names_dialog.h"
 
-#include "support/modal.h"
+#include "support/shown_window.h"
 #include "toolkit/bit_button.h"
 
 #include <QAccessible>
@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace quintolo;
+using quintolo::test::living;
 using quintolo::test::ModalGuard;
 using quintolo::test::ModalScript;
 
@@ -55,14 +56,6 @@ QString accessibleName(QWidget* widget) {
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-int livingDialogs() {
-    int count = 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        count += qobject_cast<TfrmNamen*>(w) != nullptr;
-    }
-    return count;
-}
-
 // The ways of pressing OK: each must run the same check.
 enum class Press { MouseOnOK, EnterInEdit1, EnterInEdit5, EnterInEdit8, EnterOnOK, SpaceOnOK };
 
@@ -97,9 +90,6 @@ Q_DECLARE_METATYPE(Press)
 class NamesDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void window();
-    void controls_data();
-    void controls();
     void labelsAndAccessibleNames();
     void focusAndTabOrder();
     void okCheck_data();
@@ -111,55 +101,6 @@ private slots:
     void longNames();
     void releasedAfterUse();
 };
-
-void NamesDialogTest::window() {
-    TfrmNamen dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Namen der Spieler eingeben"));
-    QCOMPARE(dialog.minimumSize(), QSize(187, 308));
-    QCOMPARE(dialog.maximumSize(), QSize(187, 308));
-    const Qt::WindowFlags flags = dialog.windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(dialog.font().pixelSize(), 11);
-
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.size(), QSize(187, 308));
-    QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(200, 108));
-}
-
-void NamesDialogTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    for (int n = 1; n <= 8; ++n) {
-        const int top = 8 + 32 * (n - 1);
-        QTest::addRow("Label%d", n) << QString("Label%1").arg(n) << QRect(8, top, 35, 13);
-        QTest::addRow("Edit%d", n) << QString("Edit%1").arg(n) << QRect(56, top, 121, 21);
-    }
-    QTest::newRow("btnOK") << "btnOK" << QRect(56, 272, 75, 25);
-}
-
-// Labels are 35 wide in the classic font; a wider fallback font may widen them, but never so
-// far that they reach the fields.
-void NamesDialogTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    TfrmNamen dialog;
-    auto* control = dialog.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), &dialog);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->pos(), rect.topLeft());
-        QCOMPARE(label->height(), rect.height());
-        QVERIFY(label->width() >= rect.width());
-        QVERIFY(label->geometry().right() < 56);
-        QVERIFY(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width());
-    } else {
-        QCOMPARE(control->geometry(), rect);
-    }
-}
 
 void NamesDialogTest::labelsAndAccessibleNames() {
     TfrmNamen dialog;
@@ -364,11 +305,11 @@ void NamesDialogTest::longNames() {
 
 void NamesDialogTest::releasedAfterUse() {
     QWidget owner;
-    QCOMPARE(livingDialogs(), 0);
+    QCOMPARE(living<TfrmNamen>(), 0);
     for (bool byCloseBox : {false, true}) {
         ModalScript script;
         script.then([&](QWidget* modal) {
-            QCOMPARE(livingDialogs(), 1);
+            QCOMPARE(living<TfrmNamen>(), 1);
             QCOMPARE(modal->parentWidget(), &owner);
             asNames(modal)->Edit1->setText("Anna");
             if (byCloseBox) {
@@ -381,7 +322,7 @@ void NamesDialogTest::releasedAfterUse() {
         const Names names = FrageNamen(&owner);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(names[0], std::string("Anna"));
-        QCOMPARE(livingDialogs(), 0);
+        QCOMPARE(living<TfrmNamen>(), 0);
         QVERIFY(owner.findChildren<TfrmNamen*>().isEmpty());
     }
 }

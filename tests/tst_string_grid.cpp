@@ -1,17 +1,22 @@
+#include "support/modal.h"
 #include "toolkit/string_grid.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 using namespace quintolo;
+using namespace quintolo::test;
 
 namespace {
 
@@ -43,8 +48,9 @@ protected:
 
 QPoint centreOf(const TStringGrid& grid, int col, int row) {
     const QRect r = grid.cellRect(col, row);
-    if (r.isEmpty())
+    if (r.isEmpty()) {
         qFatal("cell (%d, %d) is not shown", col, row);
+    }
     return r.center();
 }
 
@@ -114,16 +120,18 @@ void run(TStringGrid& grid, const QString& script) {
 
 QString joined(const std::vector<int>& rows) {
     QStringList parts;
-    for (int row : rows)
+    for (int row : rows) {
         parts << QString::number(row);
+    }
     return parts.join(QLatin1Char(' '));
 }
 
 std::unique_ptr<Host> shownHost() {
     auto host = std::make_unique<Host>();
     host->show();
-    if (!QTest::qWaitForWindowActive(host.get()))
+    if (!QTest::qWaitForWindowActive(host.get())) {
         qWarning("host window not active");
+    }
     host->grid->setFocus();
     return host;
 }
@@ -149,6 +157,8 @@ private slots:
     void dragBeyondCellsGrowsStepwise_data();
     void dragBeyondCellsGrowsStepwise();
     void dragBackOntoCellsStopsGrowth();
+    void aPickEndsWhenInputIsTaken_data();
+    void aPickEndsWhenInputIsTaken();
 
     void painting();
     void textIsClippedToItsCell();
@@ -211,14 +221,15 @@ void StringGridTest::cellRects() {
     auto host = shownHost();
     run(*host->grid, setup);
     const QRect shown = host->grid->cellRect(col, row);
-    if (rect.isNull())
+    if (rect.isNull()) {
         QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("shown at %1,%2 %3x%4")
                                                  .arg(shown.x())
                                                  .arg(shown.y())
                                                  .arg(shown.width())
                                                  .arg(shown.height())));
-    else
+    } else {
         QCOMPARE(shown, rect);
+    }
     // The hit test agrees with the rectangle, its grid lines included.
     if (!rect.isNull()) {
         QCOMPARE(host->grid->cellAt(rect.topLeft()), QPoint(col, row));
@@ -318,6 +329,14 @@ void StringGridTest::picks_data() {
     QTest::newRow("middle button") << ""
                                    << "mclick 4,6"
                                    << "" << QPoint(1, 1) << 1 << one;
+    QTest::newRow("press whose release never came, then a click")
+        << ""
+        << "press 2,13; click 3,6"
+        << "6" << QPoint(3, 6) << 1 << one;
+    QTest::newRow("right click while the left button is held")
+        << ""
+        << "press 2,13; rclick 5,5; release 2,13"
+        << "13" << QPoint(2, 13) << 1 << one;
     QTest::newRow("double click picks once") << ""
                                              << "dclick 3,4"
                                              << "4" << QPoint(3, 4) << 1 << one;
@@ -364,6 +383,13 @@ void StringGridTest::picks_data() {
     QTest::newRow("PgUp in row 1") << ""
                                    << "key PgUp"
                                    << "" << QPoint(1, 1) << 1 << one;
+    // A page key that cannot move the current cell scrolls nothing either.
+    QTest::newRow("PgDn in row 16 with row 1 shown") << "key Ctrl+End; key Ctrl+Up"
+                                                     << "key PgDown"
+                                                     << "" << QPoint(8, 16) << 1 << one;
+    QTest::newRow("PgUp in row 1 with row 2 first") << "key Ctrl+Home; key Ctrl+Down"
+                                                    << "key PgUp"
+                                                    << "" << QPoint(1, 1) << 2 << one;
     QTest::newRow("Ctrl+End") << ""
                               << "key Ctrl+End"
                               << "16" << QPoint(8, 16) << 2 << one;
@@ -432,8 +458,10 @@ void StringGridTest::picks() {
     QCOMPARE(grid.Selection(), selection.isNull() ? QRect(current, current) : selection);
     // The current cell is always shown after a move by the player, except after a pure
     // scroll by Ctrl+Up/Down.
-    if (!script.contains(QLatin1String("Ctrl+Down")) && !script.contains(QLatin1String("Ctrl+Up")))
+    const QString all = setup + QLatin1Char(';') + script;
+    if (!all.contains(QLatin1String("Ctrl+Down")) && !all.contains(QLatin1String("Ctrl+Up"))) {
         QVERIFY(!grid.cellRect(current.x(), current.y()).isEmpty());
+    }
 }
 
 void StringGridTest::pressesThatOnlyTakeFocus_data() {
@@ -573,6 +601,148 @@ void StringGridTest::dragBackOntoCellsStopsGrowth() {
 
 namespace {
 
+// What takes the input away from the grid while the left button is held on a play cell; it
+// delivers the button's release, if at all, where the window system would. The point is
+// the held cell in the host window's coordinates.
+using InputTaken = std::function<void(Host& host, QPoint held)>;
+
+// The timer events the grid gets.
+class TimerTicks : public QObject {
+public:
+    explicit TimerTicks(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+// A modal dialog over the host, open for a few drag steps; whileOpen runs just before it
+// closes.
+void UnderModal(Host& host, const std::function<void(QDialog&)>& whileOpen, bool activated = true) {
+    QDialog dialog(&host);
+    dialog.resize(200, 100);
+    if (!activated) {
+        // A window type that no platform activates: the modal window that a window manager
+        // keeps from taking the focus.
+        dialog.setWindowFlags(Qt::ToolTip);
+    }
+    ModalScript script;
+    script.then([&dialog, &host, whileOpen, activated](QWidget*) {
+        QCOMPARE(host.isActiveWindow(), !activated);
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        whileOpen(dialog);
+        dialog.close();
+    });
+    dialog.exec();
+}
+
+void ReleaseOnHost(Host& host, QPoint held) {
+    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, held);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InputTaken)
+
+void StringGridTest::aPickEndsWhenInputIsTaken_data() {
+    QTest::addColumn<InputTaken>("taken");
+
+    QTest::newRow("modal dialog, the release lost")
+        << InputTaken([](Host& host, QPoint) { UnderModal(host, [](QDialog&) {}); });
+    QTest::newRow("modal dialog, the release on it") << InputTaken([](Host& host, QPoint) {
+        UnderModal(host, [](QDialog& dialog) {
+            QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                QPoint(100, 50));
+        });
+    });
+    // Qt drops input for a window that a modal window blocks, as it is on a real desktop.
+    QTest::newRow("modal dialog, the release on the blocked window")
+        << InputTaken([](Host& host, QPoint held) {
+               UnderModal(host, [&host, held](QDialog&) { ReleaseOnHost(host, held); });
+           });
+    QTest::newRow("modal dialog that leaves the window active")
+        << InputTaken([](Host& host, QPoint held) {
+               UnderModal(
+                   host, [&host, held](QDialog&) { ReleaseOnHost(host, held); }, false);
+           });
+    QTest::newRow("Tab, then the release") << InputTaken([](Host& host, QPoint held) {
+        QTest::keyClick(host.windowHandle(), Qt::Key_Tab);
+        QVERIFY(host.after->hasFocus());
+        ReleaseOnHost(host, held);
+    });
+    QTest::newRow("popup menu, then the release") << InputTaken([](Host& host, QPoint held) {
+        QMenu menu(&host);
+        menu.addAction(QStringLiteral("Eintrag"));
+        menu.popup(host.mapToGlobal(QPoint(300, 300)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        menu.close();
+        ReleaseOnHost(host, held);
+    });
+    QTest::newRow("another window active, then the release")
+        << InputTaken([](Host& host, QPoint held) {
+               QWidget other;
+               other.setGeometry(600, 100, 100, 100);
+               other.show();
+               other.activateWindow();
+               QVERIFY(QTest::qWaitForWindowActive(&other));
+               QTest::qWait(4 * TStringGrid::DragStepMs);
+               ReleaseOnHost(host, held);
+               other.close();
+               host.activateWindow();
+               QVERIFY(QTest::qWaitForWindowActive(&host));
+           });
+    QTest::newRow("grid disabled, the release, enabled") << InputTaken([](Host& host, QPoint held) {
+        host.grid->setEnabled(false);
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        ReleaseOnHost(host, held);
+        host.grid->setEnabled(true);
+    });
+    QTest::newRow("grid hidden, the release, shown") << InputTaken([](Host& host, QPoint held) {
+        host.grid->hide();
+        QTest::qWait(4 * TStringGrid::DragStepMs);
+        ReleaseOnHost(host, held);
+        host.grid->show();
+    });
+}
+
+// The pick under way ends without a pick, its drag steps stop, and the next click picks the
+// row it is on.
+void StringGridTest::aPickEndsWhenInputIsTaken() {
+    QFETCH(InputTaken, taken);
+    ModalGuard guard;
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    const QPoint held = grid.mapTo(host.get(), centreOf(grid, 2, 13));
+    QTest::mousePress(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, held);
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(2, 13));
+
+    TimerTicks ticks(&grid);
+    taken(*host, held);
+    QVERIFY(!QTest::currentTestFailed());
+    QTest::qWait(3 * TStringGrid::DragStepMs);
+    const int ticksWhileTaken = ticks.count;
+
+    // The release, wherever it went, picked nothing; the next click picks its own row.
+    const QPoint next = grid.mapTo(host.get(), centreOf(grid, 3, 6));
+    QTest::mouseClick(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, next);
+    QCOMPARE(joined(host->picks), QStringLiteral("6"));
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(3, 6));
+    QCOMPARE(grid.Selection(), QRect(3, 6, 1, 1));
+    // No drag step ran once the input was taken, nor after the click.
+    QCOMPARE(ticksWhileTaken, 0);
+    QTest::qWait(3 * TStringGrid::DragStepMs);
+    QCOMPARE(ticks.count, 0);
+    QVERIFY(!guard.fired());
+}
+
+namespace {
+
 // Colours compared by their RGB value alone.
 QColor pixelAt(const QImage& image, QPoint p) {
     return QColor::fromRgb(image.pixel(p));
@@ -660,8 +830,9 @@ void StringGridTest::textIsClippedToItsCell() {
         QRect ink;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (blank.pixel(x, y) != written.pixel(x, y))
+                if (blank.pixel(x, y) != written.pixel(x, y)) {
                     ink |= QRect(x, y, 1, 1);
+                }
             }
         }
         return ink;
@@ -675,10 +846,12 @@ void StringGridTest::textIsClippedToItsCell() {
     // Nothing outside the two cells changed: not the neighbours, not the border.
     for (int y = 0; y < grid.height(); ++y) {
         for (int x = 0; x < grid.width(); ++x) {
-            if (cell.contains(x, y) || grid.cellRect(8, 7).contains(x, y))
+            if (cell.contains(x, y) || grid.cellRect(8, 7).contains(x, y)) {
                 continue;
-            if (blank.pixel(x, y) != written.pixel(x, y))
+            }
+            if (blank.pixel(x, y) != written.pixel(x, y)) {
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "toolkit/bit_button.h"
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
@@ -159,6 +160,8 @@ private slots:
     void initTestCase();
     void keptAndShownAsTyped_data();
     void keptAndShownAsTyped();
+    void lineBreaksAndControlsShowAsBlanks_data();
+    void lineBreaksAndControlsShowAsBlanks();
     void aLongNameCostsNoTime_data();
     void aLongNameCostsNoTime();
 
@@ -271,6 +274,69 @@ void UntrustedNamesTest::keptAndShownAsTyped() {
     QCOMPARE(w.Statuszeile->panelText(0), QStringLiteral("Runde: 2"));
     QCOMPARE(w.Statuszeile->panelText(1), QStringLiteral("Spieler: ") + name);
     QCOMPARE(w.StringGrid1->Cells(1, 0), name);
+}
+
+void UntrustedNamesTest::lineBreaksAndControlsShowAsBlanks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("shown"); // what the one-line cell and panel look like
+    QTest::newRow("line feed") << QStringLiteral("Anna\nMaria") << Entry::Pasted
+                               << QStringLiteral("Anna Maria");
+    QTest::newRow("carriage return and line feed")
+        << QStringLiteral("Anna\r\nMaria") << Entry::Pasted << QStringLiteral("Anna  Maria");
+    QTest::newRow("tab") << QStringLiteral("Anna\tMaria") << Entry::Pasted
+                         << QStringLiteral("Anna Maria");
+    QTest::newRow("vertical tab and form feed")
+        << QStringLiteral("Anna\v\fMaria") << Entry::Set << QStringLiteral("Anna  Maria");
+    QTest::newRow("escape, bell and delete")
+        << QStringLiteral("\x1b\aAnna\x7f") << Entry::Set << QStringLiteral("  Anna ");
+    QTest::newRow("next line") << QStringLiteral("Anna\u0085Maria") << Entry::Set
+                               << QStringLiteral("Anna Maria");
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("Anna\u2028Maria\u2029Berg") << Entry::Set
+        << QStringLiteral("Anna Maria Berg");
+    QTest::newRow("200 characters ending in line breaks")
+        << Repeat(QStringLiteral("Quintolo "), 200) + QStringLiteral("\n\n\n") << Entry::Set
+        << Repeat(QStringLiteral("Quintolo "), 200) + QStringLiteral("   ");
+}
+
+// The cell and the panel show the name on one line, each control character as a blank,
+// exactly as the name with blanks typed in its place; the name itself is kept as typed.
+void UntrustedNamesTest::lineBreaksAndControlsShowAsBlanks() {
+    QFETCH(QString, name);
+    QFETCH(Entry, entry);
+    QFETCH(QString, shown);
+    const auto picture = [](Game& game, QImage& cell, QImage& panel) {
+        TfrmQuintolo& w = *game.window;
+        const QImage shot = w.grab().toImage();
+        cell = shot.copy(InWindow(w.StringGrid1, w.StringGrid1->cellRect(1, 0)));
+        panel = shot.copy(InWindow(w.Statuszeile, w.Statuszeile->panel(1)->geometry()));
+    };
+
+    ModalScript script;
+    Game typed;
+    QVERIFY(Start(typed, script, name, entry));
+    QImage cell;
+    QImage panel;
+    picture(typed, cell, panel);
+    TfrmQuintolo& w = *typed.window;
+    const QString status = QStringLiteral("Spieler: ") + name;
+    QCOMPARE(w.StringGrid1->Cells(1, 0), name);
+    QCOMPARE(w.Statuszeile->panelText(1), status);
+    QCOMPARE(w.Statuszeile->panel(1)->accessibleName(), status);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.StringGrid1);
+    QVERIFY(grid && grid->tableInterface());
+    QCOMPARE(grid->tableInterface()->columnDescription(0), name);
+    typed.window.reset();
+
+    Game blanks;
+    QVERIFY(Start(blanks, script, shown, Entry::Set));
+    QImage blankCell;
+    QImage blankPanel;
+    picture(blanks, blankCell, blankPanel);
+    QCOMPARE(script.pending(), 0);
+    QVERIFY2(panel == blankPanel, "the status panel shows the name otherwise");
+    QVERIFY2(cell == blankCell, "the grid cell shows the name otherwise");
 }
 
 void UntrustedNamesTest::aLongNameCostsNoTime_data() {

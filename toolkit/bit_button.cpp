@@ -2,6 +2,7 @@
 
 #include "toolkit/app_font.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -35,6 +36,16 @@ QSize TBitBtn::sizeHint() const {
     }
     return QSize(kGlyphSize + kSpacing + textSize.width() + pad,
                  qMax(kGlyphSize, textSize.height()) + pad);
+}
+
+bool TBitBtn::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (isVisible() && isEnabled()) {
+            click();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void TBitBtn::paintEvent(QPaintEvent*) {

@@ -31,6 +31,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The access key clicks at once, when the key arrives, and only a button that is shown and
+    // enabled at that moment: a click that came a moment later could land on a button that
+    // the click before has hidden or disabled.
+    bool event(QEvent* event) override;
 
 private:
     Layout layout_;

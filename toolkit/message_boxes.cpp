@@ -19,19 +19,21 @@ namespace quintolo {
 
 namespace {
 
-QMessageBox::Icon KindIcon(TMsgDlgType DlgType) {
-    switch (DlgType) {
-    case TMsgDlgType::mtWarning:
-        return QMessageBox::Warning;
-    case TMsgDlgType::mtError:
-        return QMessageBox::Critical;
-    case TMsgDlgType::mtInformation:
-        return QMessageBox::Information;
-    case TMsgDlgType::mtConfirmation:
-        return QMessageBox::Question;
+// One entry for each kind, in the order of TMsgDlgType.
+constexpr std::array<MessageKind, 4> MessageKinds{{
+    {TMsgDlgType::mtWarning, "Warnung", QMessageBox::Warning},
+    {TMsgDlgType::mtError, "Fehler", QMessageBox::Critical},
+    {TMsgDlgType::mtInformation, "Information", QMessageBox::Information},
+    {TMsgDlgType::mtConfirmation, "Bestätigen", QMessageBox::Question},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < MessageKinds.size(); ++i) {
+        if (static_cast<std::size_t>(MessageKinds[i].type) != i) {
+            return false;
+        }
     }
-    return QMessageBox::NoIcon;
-}
+    return true;
+}());
 
 // A message box that centres itself on the screen, not over its parent, and starts with the
 // focus on its default button. Its icon is our own drawing of the kind's sign, drawn for the
@@ -42,7 +44,7 @@ public:
 
     void setKind(TMsgDlgType kind) {
         kind_ = kind;
-        setIcon(KindIcon(kind));
+        setIcon(KindOf(kind).icon);
         showKindIcon();
     }
 
@@ -104,18 +106,12 @@ constexpr std::array<ButtonKind, 4> ButtonKinds{{
 
 } // namespace
 
+const MessageKind& KindOf(TMsgDlgType DlgType) {
+    return MessageKinds.at(static_cast<std::size_t>(DlgType));
+}
+
 QString KindCaption(TMsgDlgType DlgType) {
-    switch (DlgType) {
-    case TMsgDlgType::mtWarning:
-        return QStringLiteral("Warnung");
-    case TMsgDlgType::mtError:
-        return QStringLiteral("Fehler");
-    case TMsgDlgType::mtInformation:
-        return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Bestätigen");
-    }
-    return {};
+    return QString::fromUtf8(KindOf(DlgType).caption);
 }
 
 TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, unsigned Buttons,

@@ -2,6 +2,7 @@
 // Message boxes by kind: the caption and icon follow the kind, the buttons are chosen by a
 // set of flags, and the answer comes back as the button pressed.
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -22,6 +23,18 @@ TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, unsigned Button
 // The same box with a caption of its own instead of the kind's.
 TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, TMsgDlgType DlgType,
                                    unsigned Buttons, QWidget* parent = nullptr);
+
+// What a box of a kind shows: its caption (UTF-8) and its icon, one of the standard icons, of
+// which the boxes show our own pictures (toolkit/message_icons.h).
+struct MessageKind {
+    TMsgDlgType type;
+    const char* caption;
+    QMessageBox::Icon icon;
+};
+
+// The entry of a kind: "Warnung" with the exclamation mark, "Fehler" with the stop sign,
+// "Information" with the information sign, "Bestätigen" with the question mark.
+const MessageKind& KindOf(TMsgDlgType DlgType);
 
 // The caption of a kind: "Warnung", "Fehler", "Information" or "Bestätigen".
 QString KindCaption(TMsgDlgType DlgType);

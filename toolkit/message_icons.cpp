@@ -118,6 +118,26 @@ void drawQuestion(QPainter& p) {
     p.drawEllipse(QPointF(16.0, 24.2), 2.0, 2.0);
 }
 
+// Our picture of a standard icon.
+void drawSign(QPainter& p, QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Warning:
+        drawWarning(p);
+        break;
+    case QMessageBox::Critical:
+        drawError(p);
+        break;
+    case QMessageBox::Information:
+        drawInformation(p);
+        break;
+    case QMessageBox::Question:
+        drawQuestion(p);
+        break;
+    case QMessageBox::NoIcon:
+        break;
+    }
+}
+
 } // namespace
 
 QPixmap messageIcon(TMsgDlgType kind, qreal devicePixelRatio) {
@@ -131,20 +151,7 @@ QPixmap messageIcon(TMsgDlgType kind, qreal devicePixelRatio) {
 
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    switch (kind) {
-    case TMsgDlgType::mtWarning:
-        drawWarning(p);
-        break;
-    case TMsgDlgType::mtError:
-        drawError(p);
-        break;
-    case TMsgDlgType::mtInformation:
-        drawInformation(p);
-        break;
-    case TMsgDlgType::mtConfirmation:
-        drawQuestion(p);
-        break;
-    }
+    drawSign(p, KindOf(kind).icon);
     return pixmap;
 }
 

@@ -13,9 +13,9 @@ namespace quintolo {
 // Width and height of an icon in (logical) pixels.
 inline constexpr int kMessageIconSize = 32;
 
-// The icon of a kind for a screen of the given device pixel ratio: kMessageIconSize logical
-// pixels wide and high, that many times as many device pixels, with that devicePixelRatio,
-// transparent around the sign.
+// The icon of a kind (the picture of its standard icon, KindOf(kind).icon) for a screen of the
+// given device pixel ratio: kMessageIconSize logical pixels wide and high, that many times as
+// many device pixels, with that devicePixelRatio, transparent around the sign.
 QPixmap messageIcon(TMsgDlgType kind, qreal devicePixelRatio = 1.0);
 
 } // namespace quintolo

@@ -44,17 +44,20 @@ bool TStringGrid::isPlayCell(int col, int row) {
 }
 
 QString TStringGrid::Cells(int col, int row) const {
-    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount) {
         return QString();
+    }
     return cells_[index(col, row)];
 }
 
 void TStringGrid::setCells(int col, int row, const QString& text) {
-    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount) {
         return;
+    }
     QString& cell = cells_[index(col, row)];
-    if (cell == text)
+    if (cell == text) {
         return;
+    }
     cell = text;
     update(cellRect(col, row));
     announceCell(col, row);
@@ -66,22 +69,25 @@ QRect TStringGrid::Selection() const {
 }
 
 QRect TStringGrid::clientCellRect(int col, int row) const {
-    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount) {
         return QRect();
+    }
     int line;
-    if (row == 0)
+    if (row == 0) {
         line = 0;
-    else if (row >= topRow_)
+    } else if (row >= topRow_) {
         line = 1 + row - topRow_;
-    else
+    } else {
         return QRect();
+    }
     return QRect(col * CellStepX, line * CellStepY, ColWidth, RowHeight);
 }
 
 QRect TStringGrid::rangeRect(const QRect& cells) const {
     const int top = std::max(cells.top(), topRow_);
-    if (top > cells.bottom())
+    if (top > cells.bottom()) {
         return QRect();
+    }
     return (cellRect(cells.left(), top) | cellRect(cells.right(), cells.bottom()))
         .adjusted(-GridLine, -GridLine, GridLine, GridLine);
 }
@@ -94,15 +100,17 @@ QRect TStringGrid::cellRect(int col, int row) const {
 
 QPoint TStringGrid::cellAt(QPoint pos) const {
     const QRect client = contentsRect();
-    if (!client.contains(pos))
+    if (!client.contains(pos)) {
         return QPoint(-1, -1);
+    }
     // A grid line belongs to the cell left of or above it.
     const QPoint p = pos - client.topLeft();
     const int col = p.x() / CellStepX;
     const int line = p.y() / CellStepY;
     const int row = line == 0 ? 0 : topRow_ + line - 1;
-    if (col >= ColCount || row >= RowCount)
+    if (col >= ColCount || row >= RowCount) {
         return QPoint(-1, -1);
+    }
     return QPoint(col, row);
 }
 
@@ -125,17 +133,20 @@ int TStringGrid::lastFullRow() const {
 }
 
 int TStringGrid::topRowShowing(int row) const {
-    if (row < topRow_)
+    if (row < topRow_) {
         return row;
-    if (row > topRow_ + fullRows() - 1)
+    }
+    if (row > topRow_ + fullRows() - 1) {
         return std::clamp(row - fullRows() + 1, 1, maxTopRow());
+    }
     return topRow_;
 }
 
 void TStringGrid::setTopRow(int top) {
     top = std::clamp(top, 1, maxTopRow());
-    if (top == topRow_)
+    if (top == topRow_) {
         return;
+    }
     topRow_ = top;
     update();
 }
@@ -144,8 +155,9 @@ void TStringGrid::setCursor(const Cursor& c) {
     const bool currentMoved = c.col != col_ || c.row != row_;
     const bool changed = currentMoved || c.anchorCol != anchorCol_ || c.anchorRow != anchorRow_;
     setTopRow(c.topRow);
-    if (!changed)
+    if (!changed) {
         return;
+    }
     const QRect before = rangeRect(Selection());
     col_ = c.col;
     row_ = c.row;
@@ -153,8 +165,9 @@ void TStringGrid::setCursor(const Cursor& c) {
     anchorRow_ = c.anchorRow;
     // Only the cells whose highlight or focus frame changes are painted again.
     update(before | rangeRect(Selection()));
-    if (currentMoved)
+    if (currentMoved) {
         announceFocus();
+    }
 }
 
 void TStringGrid::moveCurrent(int col, int row, bool stretch) {
@@ -194,8 +207,9 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     for (int row = 0; row < RowCount; ++row) {
         for (int col = 0; col < ColCount; ++col) {
             const QRect r = clientCellRect(col, row);
-            if (r.isEmpty() || !r.adjusted(0, 0, GridLine, GridLine).intersects(dirty))
+            if (r.isEmpty() || !r.adjusted(0, 0, GridLine, GridLine).intersects(dirty)) {
                 continue;
+            }
             paintCell(p, col, row, r);
             // The line right of and below each cell.
             const bool fixed = col == 0 || row == 0;
@@ -249,17 +263,22 @@ void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const
     if (focusFrame) {
         // A dotted frame on the cell's border: every other pixel, walking round the edge.
         QPolygon edge;
-        for (int x = r.left(); x <= r.right(); ++x)
+        for (int x = r.left(); x <= r.right(); ++x) {
             edge << QPoint(x, r.top());
-        for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        }
+        for (int y = r.top() + 1; y <= r.bottom(); ++y) {
             edge << QPoint(r.right(), y);
-        for (int x = r.right() - 1; x >= r.left(); --x)
+        }
+        for (int x = r.right() - 1; x >= r.left(); --x) {
             edge << QPoint(x, r.bottom());
-        for (int y = r.bottom() - 1; y > r.top(); --y)
+        }
+        for (int y = r.bottom() - 1; y > r.top(); --y) {
             edge << QPoint(r.left(), y);
+        }
         QPolygon dots;
-        for (int i = 0; i < edge.size(); i += 2)
+        for (int i = 0; i < edge.size(); i += 2) {
             dots << edge[i];
+        }
         p.setPen(QPen(pal.color(QPalette::Text), 0));
         p.drawPoints(dots);
     }
@@ -270,38 +289,51 @@ void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
     beforePress_ = cursor();
     justPressed_ = true;
+    // Every left press starts a pick of its own; any press with the left button up ends a
+    // pick whose release went elsewhere.
+    if (event->button() == Qt::LeftButton || !(event->buttons() & Qt::LeftButton)) {
+        endPick();
+    }
     setFocus(Qt::MouseFocusReason);
     event->accept();
-    if (event->button() != Qt::LeftButton || picking_)
+    if (event->button() != Qt::LeftButton) {
         return;
+    }
     const QPoint cell = cellAt(event->position().toPoint());
-    if (!isPlayCell(cell.x(), cell.y()))
+    if (!isPlayCell(cell.x(), cell.y())) {
         return;
-    if (event->modifiers() & Qt::ShiftModifier)
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
         moveAnchor(cell.x(), cell.y());
-    else
+    } else {
         moveCurrent(cell.x(), cell.y(), false);
-    picking_ = true;
-    dragPos_ = event->position().toPoint();
-    dragTimer_.start(DragStepMs, Qt::PreciseTimer, this);
+    }
+    startPick(event->position().toPoint());
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (!picking_ || !(event->buttons() & Qt::LeftButton))
+    if (!picking_) {
         return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        endPick();
+        return;
+    }
     dragPos_ = event->position().toPoint();
     const QPoint cell = cellAt(dragPos_);
-    if (isPlayCell(cell.x(), cell.y()))
+    if (isPlayCell(cell.x(), cell.y())) {
         moveAnchor(cell.x(), cell.y());
+    }
 }
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
     justPressed_ = false;
     event->accept();
-    if (event->button() != Qt::LeftButton || !picking_)
+    if (event->button() != Qt::LeftButton || !picking_) {
         return;
-    stopDrag();
+    }
+    endPick();
     emit OnClick();
 }
 
@@ -309,16 +341,37 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click has just been handled as a press; undo it, so that
     // it neither moves the current cell nor picks on its release.
     event->accept();
-    if (!justPressed_)
+    if (!justPressed_) {
         return;
+    }
     justPressed_ = false;
-    stopDrag();
+    endPick();
     setCursor(beforePress_);
 }
 
-void TStringGrid::stopDrag() {
+void TStringGrid::startPick(QPoint pos) {
+    picking_ = true;
+    dragPos_ = pos;
+    dragTimer_.start(DragStepMs, Qt::PreciseTimer, this);
+    // A modal window that opens over ours swallows the release; only our window is told.
+    pickWindow_ = window();
+    pickWindow_->installEventFilter(this);
+}
+
+void TStringGrid::endPick() {
     picking_ = false;
     dragTimer_.stop();
+    if (pickWindow_) {
+        pickWindow_->removeEventFilter(this);
+        pickWindow_ = nullptr;
+    }
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pickWindow_ && event->type() == QEvent::WindowBlocked) {
+        endPick();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TStringGrid::timerEvent(QTimerEvent* event) {
@@ -339,17 +392,21 @@ void TStringGrid::dragStep() {
     // Beyond the play cells: over the fixed row or column, or past the last fully shown cell.
     const int right = std::min(client.width(), (1 + fullCols()) * CellStepX);
     const int bottom = std::min(client.height(), (2 + lastFullRow() - topRow_) * CellStepY);
-    int dc = 0, dr = 0;
-    if (p.x() < CellStepX)
+    int dc = 0;
+    int dr = 0;
+    if (p.x() < CellStepX) {
         dc = -1;
-    else if (p.x() >= right)
+    } else if (p.x() >= right) {
         dc = 1;
-    if (p.y() < CellStepY)
+    }
+    if (p.y() < CellStepY) {
         dr = -1;
-    else if (p.y() >= bottom)
+    } else if (p.y() >= bottom) {
         dr = 1;
-    if (dc != 0 || dr != 0)
+    }
+    if (dc != 0 || dr != 0) {
         moveAnchor(anchorCol_ + dc, anchorRow_ + dr);
+    }
 }
 
 // Keyboard
@@ -365,20 +422,28 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     const bool shift = mods & Qt::ShiftModifier;
     const int page = fullRows() - 1;
     const int colPage = fullCols() - 1;
-    int col = col_, row = row_, top = topRow_;
+    int col = col_;
+    int row = row_;
+    int top = topRow_;
 
     switch (event->key()) {
     case Qt::Key_Up:
-        if (ctrl)
-            --top;
-        else
-            --row;
+        if (ctrl) {
+            // Only the play rows scroll; the current cell stays.
+            event->accept();
+            setTopRow(topRow_ - 1);
+            return;
+        }
+        --row;
         break;
     case Qt::Key_Down:
-        if (ctrl)
-            ++top;
-        else
-            ++row;
+        if (ctrl) {
+            // Only the play rows scroll; the current cell stays.
+            event->accept();
+            setTopRow(topRow_ + 1);
+            return;
+        }
+        ++row;
         break;
     case Qt::Key_Left:
         col -= ctrl ? colPage : 1;
@@ -388,13 +453,15 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Home:
         col = 1;
-        if (ctrl)
+        if (ctrl) {
             row = 1;
+        }
         break;
     case Qt::Key_End:
         col = LastCol;
-        if (ctrl)
+        if (ctrl) {
             row = LastRow;
+        }
         break;
     case Qt::Key_PageUp:
         if (ctrl) {
@@ -424,11 +491,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
 
-    setTopRow(top);
     col = std::clamp(col, 1, LastCol);
     row = std::clamp(row, 1, LastRow);
-    if (col == col_ && row == row_)
+    // A key that cannot move the current cell does nothing: no pick, and no page scrolled.
+    if (col == col_ && row == row_) {
         return;
+    }
+    setTopRow(top);
     moveCurrent(col, row, shift);
     emit OnClick();
 }
@@ -442,35 +511,51 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    endPick();
     QFrame::focusOutEvent(event);
     update();
 }
 
 void TStringGrid::hideEvent(QHideEvent* event) {
-    stopDrag();
+    endPick();
     QFrame::hideEvent(event);
+}
+
+void TStringGrid::changeEvent(QEvent* event) {
+    const bool disabled = event->type() == QEvent::EnabledChange && !isEnabled();
+    const bool deactivated = event->type() == QEvent::ActivationChange && !isActiveWindow();
+    if (disabled || deactivated) {
+        endPick();
+    }
+    QFrame::changeEvent(event);
 }
 
 // Accessibility
 
 void TStringGrid::announceCell(int col, int row) {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive()) {
         return;
+    }
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
-    if (!grid)
+    if (!grid) {
         return;
-    if (auto* table = dynamic_cast<StringGridAccessible*>(grid))
+    }
+    if (auto* table = dynamic_cast<StringGridAccessible*>(grid)) {
         table->cellTextChanged(col, row);
+    }
 }
 
 void TStringGrid::announceFocus() {
-    if (!hasFocus() || !QAccessible::isActive())
+    if (!hasFocus() || !QAccessible::isActive()) {
         return;
+    }
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
-    if (!grid)
+    if (!grid) {
         return;
-    if (auto* table = dynamic_cast<StringGridAccessible*>(grid))
+    }
+    if (auto* table = dynamic_cast<StringGridAccessible*>(grid)) {
         table->currentCellChanged();
+    }
 }
 
 } // namespace quintolo

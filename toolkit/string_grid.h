@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -17,10 +18,14 @@ class TStringGrid : public QFrame {
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
-    static constexpr int ColCount = 9, RowCount = 17;
-    static constexpr int ColWidth = 55, RowHeight = 18, GridLine = 1;
+    static constexpr int ColCount = 9;
+    static constexpr int RowCount = 17;
+    static constexpr int ColWidth = 55;
+    static constexpr int RowHeight = 18;
+    static constexpr int GridLine = 1;
     // Play cells are columns 1..LastCol and rows 1..LastRow; column 0 and row 0 are fixed.
-    static constexpr int LastCol = ColCount - 1, LastRow = RowCount - 1;
+    static constexpr int LastCol = ColCount - 1;
+    static constexpr int LastRow = RowCount - 1;
     // The interval in which a drag beyond the play cells grows the range by one cell.
     static constexpr int DragStepMs = 60;
 
@@ -57,11 +62,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
     struct Cursor {
-        int col, row, anchorCol, anchorRow, topRow;
+        int col;
+        int row;
+        int anchorCol;
+        int anchorRow;
+        int topRow;
     };
 
     static bool isPlayCell(int col, int row);
@@ -87,21 +98,28 @@ private:
     // The first shown row that brings the given row fully into view.
     int topRowShowing(int row) const;
     void setTopRow(int top);
-    void stopDrag();
+    // A pick runs from a left press on a play cell to its release, or ends without a pick
+    // when the grid loses the input: focus gone, window inactive or blocked, grid hidden or
+    // disabled. Its drag timer runs only meanwhile.
+    void startPick(QPoint pos);
+    void endPick();
     void dragStep();
 
     void announceCell(int col, int row);
     void announceFocus();
 
     std::array<QString, ColCount * RowCount> cells_;
-    int col_ = 1, row_ = 1;
-    int anchorCol_ = 1, anchorRow_ = 1;
+    int col_ = 1;
+    int row_ = 1;
+    int anchorCol_ = 1;
+    int anchorRow_ = 1;
     int topRow_ = 1;
 
     // A left press on a play cell is pending; its release raises the pick.
     bool picking_ = false;
     QPoint dragPos_;
     QBasicTimer dragTimer_;
+    QPointer<QWidget> pickWindow_; // watched for a modal window while picking
     // The state before the latest press, for undoing the second press of a double click,
     // which arrives as a press immediately followed by the double-click event.
     Cursor beforePress_{1, 1, 1, 1, 1};

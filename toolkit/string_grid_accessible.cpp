@@ -32,26 +32,31 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!grid_ || t != QAccessible::Name)
+        if (!grid_ || t != QAccessible::Name) {
             return QString();
+        }
         return grid_->Cells(col_, row_);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        if (!grid_)
+        if (!grid_) {
             return QRect();
+        }
         const QRect r = grid_->cellRect(col_, row_);
-        if (r.isEmpty())
+        if (r.isEmpty()) {
             return QRect();
+        }
         return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
     }
 
     QAccessible::Role role() const override {
-        if (row_ == 0)
+        if (row_ == 0) {
             return QAccessible::ColumnHeader;
-        if (col_ == 0)
+        }
+        if (col_ == 0) {
             return QAccessible::RowHeader;
+        }
         return QAccessible::Cell;
     }
 
@@ -76,8 +81,9 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface && isPlayCell())
+        if (type == QAccessible::TableCellInterface && isPlayCell()) {
             return static_cast<QAccessibleTableCellInterface*>(this);
+        }
         return nullptr;
     }
 
@@ -103,14 +109,17 @@ private:
     }
 
     QPointer<TStringGrid> grid_;
-    int col_, row_;
+    int col_;
+    int row_;
 };
 
 QAccessibleInterface* stringGridFactory(const QString& key, QObject* object) {
-    if (key != QLatin1String("quintolo::TStringGrid"))
+    if (key != QLatin1String("quintolo::TStringGrid")) {
         return nullptr;
-    if (auto* grid = qobject_cast<TStringGrid*>(object))
+    }
+    if (auto* grid = qobject_cast<TStringGrid*>(object)) {
         return new StringGridAccessible(grid);
+    }
     return nullptr;
 }
 
@@ -125,8 +134,9 @@ StringGridAccessible::StringGridAccessible(TStringGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table) {}
 
 StringGridAccessible::~StringGridAccessible() {
-    for (const auto& [index, id] : cellIds_)
+    for (const auto& [index, id] : cellIds_) {
         QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 TStringGrid* StringGridAccessible::grid() const {
@@ -134,8 +144,9 @@ TStringGrid* StringGridAccessible::grid() const {
 }
 
 void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TableInterface)
+    if (type == QAccessible::TableInterface) {
         return static_cast<QAccessibleTableInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -144,8 +155,9 @@ int StringGridAccessible::childCount() const {
 }
 
 QAccessibleInterface* StringGridAccessible::child(int index) const {
-    if (index < 0 || index >= Cols * Rows)
+    if (index < 0 || index >= Cols * Rows) {
         return nullptr;
+    }
     auto it = cellIds_.find(index);
     if (it == cellIds_.end()) {
         auto* cell = new GridCellAccessible(grid(), index % Cols, index / Cols);
@@ -155,17 +167,20 @@ QAccessibleInterface* StringGridAccessible::child(int index) const {
 }
 
 QAccessibleInterface* StringGridAccessible::gridCell(int col, int row) const {
-    if (col < 0 || col >= Cols || row < 0 || row >= Rows)
+    if (col < 0 || col >= Cols || row < 0 || row >= Rows) {
         return nullptr;
+    }
     return child(row * Cols + col);
 }
 
 int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (!child)
+    if (!child) {
         return -1;
+    }
     for (const auto& [index, id] : cellIds_) {
-        if (QAccessible::accessibleInterface(id) == child)
+        if (QAccessible::accessibleInterface(id) == child) {
             return index;
+        }
     }
     return -1;
 }
@@ -176,14 +191,16 @@ QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* StringGridAccessible::focusChild() const {
-    if (!grid()->hasFocus())
+    if (!grid()->hasFocus()) {
         return nullptr;
+    }
     return gridCell(grid()->Col(), grid()->Row());
 }
 
 QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
         return nullptr;
+    }
     return gridCell(column + 1, row + 1);
 }
 
@@ -212,8 +229,9 @@ QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
     const QRect s = grid()->Selection();
     QList<QAccessibleInterface*> cells;
     for (int row = s.top(); row <= s.bottom(); ++row) {
-        for (int col = s.left(); col <= s.right(); ++col)
+        for (int col = s.left(); col <= s.right(); ++col) {
             cells << gridCell(col, row);
+        }
     }
     return cells;
 }
@@ -233,8 +251,9 @@ bool StringGridAccessible::isRowSelected(int row) const {
 QList<int> StringGridAccessible::selectedColumns() const {
     QList<int> columns;
     for (int c = 0; c < columnCount(); ++c) {
-        if (isColumnSelected(c))
+        if (isColumnSelected(c)) {
             columns << c;
+        }
     }
     return columns;
 }
@@ -242,8 +261,9 @@ QList<int> StringGridAccessible::selectedColumns() const {
 QList<int> StringGridAccessible::selectedRows() const {
     QList<int> rows;
     for (int r = 0; r < rowCount(); ++r) {
-        if (isRowSelected(r))
+        if (isRowSelected(r)) {
             rows << r;
+        }
     }
     return rows;
 }

@@ -1,5 +1,7 @@
 #include "ui/dice_row.h"
 
+#include "toolkit/guarded_connect.h"
+
 #include <QWidget>
 
 namespace quintolo {
@@ -16,8 +18,8 @@ QColor Rot() {
 
 } // namespace
 
-DiceRow::DiceRow(QWidget* window, TRxDice::Engine& engine, TWurf& Wurf, Guard guard)
-    : QObject(window), window_(window), engine_(engine), Wurf_(Wurf), guard_(std::move(guard)) {}
+DiceRow::DiceRow(QWidget* window, TRxDice::Engine& engine)
+    : QObject(window), window_(window), engine_(engine) {}
 
 DiceRow::~DiceRow() = default; // the dice belong to the window
 
@@ -32,10 +34,9 @@ void DiceRow::Bauen() {
         wuerfel->setTag(1);
         wuerfel->move(Links + (i - 1) * Abstand, Oben);
         wuerfel->setAccessibleName(QStringLiteral("Würfel %1").arg(i));
-        connect(wuerfel, &TRxDice::OnClick, this,
-                [this](TRxDice* w) { guard_([this, w] { RxDice1Click(w); }); });
-        connect(wuerfel, &TRxDice::OnStop, this,
-                [this](TRxDice* w) { guard_([this, w] { RxDice1Stop(w); }); });
+        connectGuarded(wuerfel, &TRxDice::OnClick, window_,
+                       [this](TRxDice* w) { RxDice1Click(w); });
+        connectGuarded(wuerfel, &TRxDice::OnStop, window_, [this](TRxDice* w) { RxDice1Stop(w); });
         wuerfel->setAutoStopInterval(Rolldauer);
         if (clock_) {
             wuerfel->setClock(clock_);
@@ -82,12 +83,13 @@ void DiceRow::RxDice1Click(TRxDice* Sender) {
 }
 
 void DiceRow::RxDice1Stop(TRxDice*) {
+    TWurf Wurf{};
     for (std::size_t i = 0; i < Wuerfel_.size(); ++i) {
-        Wurf_[i] = static_cast<std::uint8_t>(Wuerfel_[i]->Value());
+        Wurf[i] = static_cast<std::uint8_t>(Wuerfel_[i]->Value());
         Wuerfel_[i]->setTag(0);
         Wuerfel_[i]->setColor(clBtnFace());
     }
-    emit Gestoppt();
+    emit Gestoppt(Wurf);
 }
 
 } // namespace quintolo

@@ -5,7 +5,6 @@
 #include "toolkit/dice_control.h"
 
 #include <array>
-#include <functional>
 
 class QWidget;
 
@@ -14,11 +13,8 @@ namespace quintolo {
 class DiceRow : public QObject {
     Q_OBJECT
 public:
-    // Runs a handler of the row so that an error escaping it is reported, not thrown on.
-    using Guard = std::function<void(const std::function<void()>&)>;
-
-    // The row copies the faces into Wurf at every stop of a die.
-    DiceRow(QWidget* window, TRxDice::Engine& engine, TWurf& Wurf, Guard guard);
+    // The dice stand on the window and draw their faces from the engine.
+    DiceRow(QWidget* window, TRxDice::Engine& engine);
     ~DiceRow() override;
 
     // Five new dice, all marked; the previous five are destroyed at once, rolling or not,
@@ -40,14 +36,12 @@ public:
     void RxDice1Stop(TRxDice* Sender);
 
 signals:
-    // A die stopped and Wurf was updated.
-    void Gestoppt();
+    // A die stopped: the five faces as they stand now, left to right.
+    void Gestoppt(const quintolo::TWurf& Wurf);
 
 private:
     QWidget* window_;
     TRxDice::Engine& engine_;
-    TWurf& Wurf_;
-    Guard guard_;
     TRxDice::Clock clock_;
     std::array<TRxDice*, 5> Wuerfel_{};
 };

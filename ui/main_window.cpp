@@ -4,12 +4,15 @@
 #include "dialogs/instructions_window.h"
 #include "game/game_flow.h"
 #include "toolkit/app_font.h"
-#include "toolkit/error_box.h"
+#include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
+#include "ui/close_query.h"
+#include "ui/window_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QSessionManager>
 
@@ -63,15 +66,17 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     createButtons();
     createGrid();
     createStatusBar();
+    createDiceRow(std::move(clock));
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
+    screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
+                                                   *btnWuerfeln, *btnNaechster);
 
-    Wuerfelreihe = new DiceRow(client_, engine_, Spiel.Wurf,
-                               [this](const std::function<void()>& h) { guard(h); });
-    if (clock) {
-        Wuerfelreihe->setClock(std::move(clock));
-    }
-
+    closeQuery_ = new CloseQuery(this, [this] {
+        bool canClose = false;
+        guarded([this, &canClose] { FormCloseQuery(canClose); }, this);
+        return canClose;
+    });
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmQuintolo::commitData);
 #endif
@@ -81,7 +86,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     keepSizeButAllowMaximise(this, sizeHint());
     placeAt(this, Position);
 
-    guard([this] { FormCreate(); });
+    guarded([this] { FormCreate(); }, this);
 }
 
 TfrmQuintolo::~TfrmQuintolo() = default;
@@ -101,12 +106,12 @@ void TfrmQuintolo::createMenus() {
     mnuHilfe->addSeparator();
     mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
 
-    connect(mnuNeu, &QAction::triggered, this, [this] { guard([this] { FormCreate(); }); });
-    connect(mnuBeenden, &QAction::triggered, this,
-            [this] { guard([this] { mnuBeendenClick(); }); });
-    connect(mnuSpielanleitung, &QAction::triggered, this,
-            [this] { guard([this] { mnuSpielanleitungClick(); }); });
-    connect(mnuInfo, &QAction::triggered, this, [this] { guard([this] { mnuInfoClick(); }); });
+    // "&Neu" runs the window's creation steps again: a new dice row, a new seed, a new game.
+    connectGuarded(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
+    // "&Beenden" only asks the window to close; the close query decides.
+    connectGuarded(mnuBeenden, &QAction::triggered, this, [this] { close(); });
+    connectGuarded(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
+    connectGuarded(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
 }
 
 void TfrmQuintolo::createButtons() {
@@ -115,8 +120,8 @@ void TfrmQuintolo::createButtons() {
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
     btnWuerfeln->setGeometry(228, 88, 49, 49);
-    connect(btnWuerfeln, &QAbstractButton::clicked, this,
-            [this] { guard([this] { btnWuerfelnClick(); }); });
+    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this,
+                   [this] { btnWuerfelnClick(Spiel, *screen_); });
 
     btnNaechster = new TBitBtn(QStringLiteral("&nächster"), QStringLiteral(":/images/next.png"),
                                QStringLiteral(":/images/next_disabled.png"),
@@ -124,16 +129,17 @@ void TfrmQuintolo::createButtons() {
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
     btnNaechster->setGeometry(228, 88, 49, 49);
     btnNaechster->hide();
-    connect(btnNaechster, &QAbstractButton::clicked, this,
-            [this] { guard([this] { btnNaechsterClick(); }); });
+    connectGuarded(btnNaechster, &QAbstractButton::clicked, this,
+                   [this] { btnNaechsterClick(Spiel, *screen_); });
 }
 
 void TfrmQuintolo::createGrid() {
     StringGrid1 = new TStringGrid(client_);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(8, 144);
-    connect(StringGrid1, &TStringGrid::OnClick, this,
-            [this] { guard([this] { StringGrid1Click(); }); });
+    // The pick is the grid's current row.
+    connectGuarded(StringGrid1, &TStringGrid::OnClick, this,
+                   [this] { StringGrid1Click(Spiel, *screen_, StringGrid1->Row()); });
 }
 
 void TfrmQuintolo::createStatusBar() {
@@ -147,28 +153,14 @@ void TfrmQuintolo::createStatusBar() {
     new BottomDock(client_, Statuszeile);
 }
 
-TBitBtn* TfrmQuintolo::Knopf(quintolo::Knopf K) const {
-    return K == quintolo::Knopf::Wuerfeln ? btnWuerfeln : btnNaechster;
-}
-
-void TfrmQuintolo::guard(const std::function<void()>& handler) {
-    guarded(handler, this);
-}
-
-void TfrmQuintolo::mnuInfoClick() {
-    ZeigeInfo();
-}
-
-void TfrmQuintolo::mnuBeendenClick() {
-    close();
-}
-
-void TfrmQuintolo::mnuSpielanleitungClick() {
-    ZeigeAnleitung();
-}
-
-void TfrmQuintolo::mnuNeuClick() {
-    quintolo::mnuNeuClick(Spiel, screen_);
+void TfrmQuintolo::createDiceRow(TRxDice::Clock clock) {
+    Wuerfelreihe = new DiceRow(client_, engine_);
+    if (clock) {
+        Wuerfelreihe->setClock(std::move(clock));
+    }
+    // The faces at every stop of a die are the roll that a pick scores.
+    connect(Wuerfelreihe, &DiceRow::Gestoppt, this,
+            [this](const TWurf& Wurf) { WurfUebernehmen(Spiel, Wurf); });
 }
 
 void TfrmQuintolo::FormCreate() {
@@ -176,23 +168,7 @@ void TfrmQuintolo::FormCreate() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     engine_.seed(static_cast<TRxDice::Engine::result_type>(
         std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
-    mnuNeuClick();
-}
-
-void TfrmQuintolo::Wuerfeln() {
-    Wuerfelreihe->Wuerfeln();
-}
-
-void TfrmQuintolo::btnWuerfelnClick() {
-    quintolo::btnWuerfelnClick(Spiel, screen_);
-}
-
-void TfrmQuintolo::StringGrid1Click() {
-    quintolo::StringGrid1Click(Spiel, screen_);
-}
-
-void TfrmQuintolo::btnNaechsterClick() {
-    quintolo::btnNaechsterClick(Spiel, screen_);
+    quintolo::mnuNeuClick(Spiel, *screen_);
 }
 
 void TfrmQuintolo::FormCloseQuery(bool& CanClose) {
@@ -200,12 +176,12 @@ void TfrmQuintolo::FormCloseQuery(bool& CanClose) {
                           TMsgDlgType::mtConfirmation, mbOK | mbCancel) == TModalResult::mrOK;
 }
 
+bool TfrmQuintolo::FrageVorAbmeldung() {
+    return closeQuery_->askForShutdown();
+}
+
 void TfrmQuintolo::closeEvent(QCloseEvent* event) {
-    bool canClose = closeAgreed_;
-    if (!canClose) {
-        guard([this, &canClose] { FormCloseQuery(canClose); });
-    }
-    event->setAccepted(canClose);
+    event->setAccepted(closeQuery_->mayClose());
 }
 
 void TfrmQuintolo::commitData(QSessionManager& manager) {
@@ -214,12 +190,9 @@ void TfrmQuintolo::commitData(QSessionManager& manager) {
     if (!manager.allowsInteraction()) {
         return;
     }
-    bool canClose = false;
-    guard([this, &canClose] { FormCloseQuery(canClose); });
+    const bool canClose = FrageVorAbmeldung();
     manager.release();
-    if (canClose) {
-        closeAgreed_ = true;
-    } else {
+    if (!canClose) {
         manager.cancel();
     }
 #else
@@ -228,18 +201,13 @@ void TfrmQuintolo::commitData(QSessionManager& manager) {
 }
 
 void TfrmQuintolo::keyPressEvent(QKeyEvent* event) {
-    // A letter that no control takes acts as the access key of the button shown.
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
-        const int code = event->key();
-        const QString key = code > 0 && code < 0x10000 && QChar(code).isLetterOrNumber()
-                                ? QString(QChar(code)).toLower()
-                                : QString();
+    // A plain letter that no control takes acts as the access key of the button shown; with
+    // Alt the access key itself has clicked already, when the button was shown and enabled.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         for (TBitBtn* button : {btnWuerfeln, btnNaechster}) {
-            const QString caption = button->text();
-            const qsizetype amp = caption.indexOf('&');
-            if (!key.isEmpty() && amp >= 0 && caption.mid(amp + 1, 1).toLower() == key &&
-                button->isVisible() && button->isEnabled()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            if (!key.isEmpty() && key[0].key() == event->key() && button->isVisible() &&
+                button->isEnabled()) {
                 button->click();
                 return;
             }

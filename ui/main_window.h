@@ -1,24 +1,25 @@
 #pragma once
-// The main window: the dice row, the two turn buttons, the score grid, the status bar
-// and the menu, with the handlers that carry the game.
+// The main window: the dice row, the two turn buttons, the score grid, the status bar and the
+// menu, wired to the game's handlers.
 
 #include "game/game_state.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/string_grid.h"
 #include "ui/dice_row.h"
-#include "ui/window_screen.h"
 
 #include <QMainWindow>
 
-#include <functional>
-#include <random>
+#include <memory>
 
 class QAction;
 class QMenu;
 class QSessionManager;
 
 namespace quintolo {
+
+class CloseQuery;
+class FensterOberflaeche;
 
 class TfrmQuintolo : public QMainWindow {
     Q_OBJECT
@@ -46,18 +47,15 @@ public:
 
     // The widget whose client area holds every control.
     QWidget* clientArea() const { return client_; }
-    TBitBtn* Knopf(quintolo::Knopf K) const;
 
-    void mnuInfoClick();
-    void mnuBeendenClick();
-    void mnuSpielanleitungClick();
-    void mnuNeuClick();
+    // The creation steps, run once by the constructor and again by "&Neu": a new dice row, a
+    // new seed, a new game.
     void FormCreate();
-    void Wuerfeln();
-    void btnWuerfelnClick();
-    void StringGrid1Click();
-    void btnNaechsterClick();
+    // "Wollen Sie das Spiel wirklich beenden?"; CanClose is true for "OK" only.
     void FormCloseQuery(bool& CanClose);
+    // The close question for a logout or shutdown: true for "OK", which lets the session's end
+    // close the window without asking again.
+    bool FrageVorAbmeldung();
 
     // The clock-seeded generator the dice draw from.
     TRxDice::Engine& engine() { return engine_; }
@@ -71,14 +69,13 @@ private:
     void createButtons();
     void createGrid();
     void createStatusBar();
+    void createDiceRow(TRxDice::Clock clock);
     void commitData(QSessionManager& manager);
-    // Runs a handler; an error that escapes it is shown in the error box.
-    void guard(const std::function<void()>& handler);
 
     QWidget* client_ = nullptr;
     TRxDice::Engine engine_;
-    FensterOberflaeche screen_{*this};
-    bool closeAgreed_ = false;
+    std::unique_ptr<FensterOberflaeche> screen_;
+    CloseQuery* closeQuery_ = nullptr;
 };
 
 } // namespace quintolo

@@ -2,21 +2,16 @@
 
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/names_dialog.h"
+#include "toolkit/bit_button.h"
 #include "toolkit/message_boxes.h"
-#include "ui/main_window.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/string_grid.h"
+#include "ui/dice_row.h"
 
 namespace quintolo {
 
 void FensterOberflaeche::SetzeZelle(int Spalte, int Zeile, const std::string& Text) {
-    Fenster_.StringGrid1->setCells(Spalte, Zeile, QString::fromStdString(Text));
-}
-
-std::string FensterOberflaeche::Zelle(int Spalte, int Zeile) const {
-    return Fenster_.StringGrid1->Cells(Spalte, Zeile).toStdString();
-}
-
-int FensterOberflaeche::AktuelleZeile() const {
-    return Fenster_.StringGrid1->Row();
+    Gitter_.setCells(Spalte, Zeile, QString::fromStdString(Text));
 }
 
 std::array<std::string, 8> FensterOberflaeche::FrageNamen() {
@@ -36,28 +31,28 @@ bool FensterOberflaeche::FrageBestaetigung(const std::string& Text) {
            TModalResult::mrYes;
 }
 
-void FensterOberflaeche::ZeigeKnopf(Knopf K, bool Sichtbar) {
-    Fenster_.Knopf(K)->setVisible(Sichtbar);
+void FensterOberflaeche::ZeigeKnopf(quintolo::Knopf K, bool Sichtbar) {
+    Knopf(K).setVisible(Sichtbar);
 }
 
-void FensterOberflaeche::AktiviereKnopf(Knopf K, bool Aktiv) {
-    Fenster_.Knopf(K)->setEnabled(Aktiv);
+void FensterOberflaeche::AktiviereKnopf(quintolo::Knopf K, bool Aktiv) {
+    Knopf(K).setEnabled(Aktiv);
 }
 
 void FensterOberflaeche::SetzeStatus(int Feld, const std::string& Text) {
-    Fenster_.Statuszeile->setPanelText(Feld, QString::fromStdString(Text));
+    Statuszeile_.setPanelText(Feld, QString::fromStdString(Text));
 }
 
 void FensterOberflaeche::Wuerfeln() {
-    Fenster_.Wuerfeln();
+    Wuerfel_.Wuerfeln();
 }
 
 void FensterOberflaeche::MarkiereAlle() {
-    Fenster_.Wuerfelreihe->MarkiereAlle();
+    Wuerfel_.MarkiereAlle();
 }
 
 bool FensterOberflaeche::WuerfelRollen() const {
-    return Fenster_.Wuerfelreihe->Rollt();
+    return Wuerfel_.Rollt();
 }
 
 } // namespace quintolo

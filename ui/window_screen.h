@@ -1,20 +1,24 @@
 #pragma once
-// The main window's side of the game's screen: grid cells, buttons, status panels,
-// dice, dialogs and message boxes.
+// The window's side of the game's screen: the grid cells, the two buttons, the status panels
+// and the dice it drives, and the dialogs and message boxes it opens.
 
 #include "game/screen.h"
 
 namespace quintolo {
 
-class TfrmQuintolo;
+class DiceRow;
+class TBitBtn;
+class TStatusBar;
+class TStringGrid;
 
 class FensterOberflaeche : public Oberflaeche {
 public:
-    explicit FensterOberflaeche(TfrmQuintolo& Fenster) : Fenster_(Fenster) {}
+    FensterOberflaeche(TStringGrid& Gitter, TStatusBar& Statuszeile, DiceRow& Wuerfel,
+                       TBitBtn& Wuerfeln, TBitBtn& Naechster)
+        : Gitter_(Gitter), Statuszeile_(Statuszeile), Wuerfel_(Wuerfel), Wuerfeln_(Wuerfeln),
+          Naechster_(Naechster) {}
 
     void SetzeZelle(int Spalte, int Zeile, const std::string& Text) override;
-    std::string Zelle(int Spalte, int Zeile) const override;
-    int AktuelleZeile() const override;
     std::array<std::string, 8> FrageNamen() override;
     std::string FrageSpalte() override;
     void ZeigeInformation(const std::string& Text) override;
@@ -27,7 +31,15 @@ public:
     bool WuerfelRollen() const override;
 
 private:
-    TfrmQuintolo& Fenster_;
+    TBitBtn& Knopf(quintolo::Knopf K) const {
+        return K == quintolo::Knopf::Wuerfeln ? Wuerfeln_ : Naechster_;
+    }
+
+    TStringGrid& Gitter_;
+    TStatusBar& Statuszeile_;
+    DiceRow& Wuerfel_;
+    TBitBtn& Wuerfeln_;
+    TBitBtn& Naechster_;
 };
 
 } // namespace quintolo

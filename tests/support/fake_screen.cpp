@@ -49,14 +49,6 @@ void FakeScreen::SetzeZelle(int Spalte, int Zeile, const std::string& Text) {
     zellen[{Spalte, Zeile}] = Text;
 }
 
-std::string FakeScreen::Zelle(int Spalte, int Zeile) const {
-    return zelle(Spalte, Zeile);
-}
-
-int FakeScreen::AktuelleZeile() const {
-    return aktuelleZeile;
-}
-
 std::array<std::string, 8> FakeScreen::FrageNamen() {
     log.push_back("Namen");
     return Naechste(namen, "names");

@@ -19,7 +19,6 @@ public:
     std::deque<std::string> spalten; // cross-out entries
     std::deque<bool> bestaetigungen;
 
-    int aktuelleZeile = 1;
     bool rollt = false;
 
     // Every call, e.g. "Zelle(1,14)=63", "Information(Die Spalte ist schon belegt!)".
@@ -39,8 +38,6 @@ public:
     std::vector<std::string> calls(const std::string& prefix) const;
 
     void SetzeZelle(int Spalte, int Zeile, const std::string& Text) override;
-    std::string Zelle(int Spalte, int Zeile) const override;
-    int AktuelleZeile() const override;
     std::array<std::string, 8> FrageNamen() override;
     std::string FrageSpalte() override;
     void ZeigeInformation(const std::string& Text) override;
