@@ -130,18 +130,18 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
 
     const WId names = FindWindow(QStringLiteral("Namen der Spieler eingeben"));
     QVERIFY2(names, "the names dialog came");
-    QTRY_VERIFY(FrameOf(names));
-    QTest::qWait(200);
-    CheckPlaced(*FrameOf(names), QPoint(200, 108), scale);
+    const std::optional<Frame> namesFrame = SettledFrameOf(names);
+    QVERIFY(namesFrame);
+    CheckPlaced(*namesFrame, QPoint(200, 108), scale);
     QTRY_COMPARE(InputFocus(), names);
     Type(QStringLiteral("Anna"));
     Keys({QStringLiteral("Return")});
 
     const WId main = FindWindow(QStringLiteral("Quintolo"));
     QVERIFY2(main, "the main window came");
-    QTRY_VERIFY(FrameOf(main));
-    QTest::qWait(200);
-    CheckPlaced(*FrameOf(main), QPoint(221, 145), scale);
+    const std::optional<Frame> mainFrame = SettledFrameOf(main);
+    QVERIFY(mainFrame);
+    CheckPlaced(*mainFrame, QPoint(221, 145), scale);
     // The keyboard is the window's without a click.
     QTRY_COMPARE(InputFocus(), main);
 

@@ -47,19 +47,8 @@ QPoint OnScreen(QWidget* widget, QPoint local) {
     return (QPointF(widget->mapToGlobal(local)) * Scale()).toPoint();
 }
 
-// The frame once the window is on the screen, framed and standing still; nothing after 5 s.
 std::optional<Frame> SettledFrame(QWidget* window) {
-    std::optional<Frame> frame;
-    (void)QTest::qWaitFor(
-        [&] {
-            const std::optional<Frame> now = FrameOf(window->winId());
-            const bool still =
-                now && frame && now->outer() == frame->outer() && now->client == frame->client;
-            frame = now;
-            return still;
-        },
-        5000);
-    return frame;
+    return SettledFrameOf(window->winId());
 }
 
 // Closes a modal window that a failed check left open, so that the test goes on.
@@ -201,7 +190,13 @@ bool DesktopWindowsTest::Start() {
     if (!typed || !SettledFrame(window_.get())) {
         return false;
     }
-    return QTest::qWaitFor([&] { return InputFocus() == window_->winId(); }, 5000);
+    // The keyboard on the window, and the toolkit told so.
+    return QTest::qWaitFor(
+        [&] {
+            return InputFocus() == window_->winId() &&
+                   QApplication::activeWindow() == window_.get();
+        },
+        5000);
 }
 
 bool DesktopWindowsTest::WRolls() {

@@ -91,6 +91,20 @@ std::optional<Frame> FrameOf(WId window) {
     return frame;
 }
 
+std::optional<Frame> SettledFrameOf(WId window) {
+    std::optional<Frame> frame;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const std::optional<Frame> now = FrameOf(window);
+            const bool still =
+                now && frame && now->outer() == frame->outer() && now->client == frame->client;
+            frame = now;
+            return still;
+        },
+        5000);
+    return settled ? frame : std::nullopt;
+}
+
 WId FindWindow(const QString& title, int timeoutMs) {
     const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
     WId found = 0;

@@ -35,6 +35,9 @@ struct Frame {
 // while it is not.
 std::optional<Frame> FrameOf(WId window);
 
+// The frame once the window is on the screen, framed and standing still; nothing after 5 s.
+std::optional<Frame> SettledFrameOf(WId window);
+
 // The shown top-level window with exactly this title, waited for; 0 when none comes.
 WId FindWindow(const QString& title, int timeoutMs = 10000);
 
