@@ -2,6 +2,7 @@
 
 #include "toolkit/x11_frame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +16,28 @@ namespace {
 
 // A step of growth that no drag can reach: X coordinates end at 32767.
 constexpr int UnreachableStep = 32767;
+
+// Hands the base size and the step of growth to the window manager when the window is first
+// shown: set before the window exists, the toolkit keeps them to itself.
+class GrowthStep : public QObject {
+public:
+    GrowthStep(QWidget* window, QSize base) : QObject(window), base_(base) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            window->setBaseSize(base_);
+            window->setSizeIncrement(UnreachableStep, UnreachableStep);
+        }
+        return false;
+    }
+
+private:
+    QSize base_;
+};
 
 QScreen* screenOf(QWidget* window, QPoint at) {
     if (QScreen* screen = QGuiApplication::screenAt(at)) {
@@ -103,11 +126,7 @@ void centerOnScreen(QWidget* window) {
 void keepSizeButAllowMaximise(QWidget* window, QSize size) {
     window->setMinimumSize(size);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The base size and the step reach the window manager only from a window that already has
-    // its counterpart on the display.
-    window->winId();
-    window->setBaseSize(size);
-    window->setSizeIncrement(UnreachableStep, UnreachableStep);
+    new GrowthStep(window, size);
 }
 
 } // namespace quintolo

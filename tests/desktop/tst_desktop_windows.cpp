@@ -429,6 +429,8 @@ void DesktopWindowsTest::maximiseWorks() {
     QVERIFY(Start());
     TfrmQuintolo& w = *window_;
     const WId id = w.winId();
+    // The window manager offers maximise. It lists resizing as well, as it does for every
+    // window that it may maximise; that dragging does not resize is checked by dragging.
     const QStringList offered = Atoms(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
     QVERIFY2(offered.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")) &&
                  offered.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")),
