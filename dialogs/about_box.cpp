@@ -1,6 +1,7 @@
 #include "dialogs/about_box.h"
 
 #include "toolkit/app_font.h"
+#include "toolkit/focus_return.h"
 #include "toolkit/window_frame.h"
 
 #include <QFrame>
@@ -115,6 +116,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 void ZeigeInfo(QWidget* parent) {
+    const FocusReturn focusReturn;
     // Owned by this scope, so the box is released however showing it ends.
     TAboutBox box(parent);
     box.exec();

@@ -3,6 +3,7 @@
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/digit_field.h"
+#include "toolkit/focus_return.h"
 #include "toolkit/window_frame.h"
 
 #include <QLabel>
@@ -97,6 +98,7 @@ bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string FrageSpalte(QWidget* parent) {
+    const FocusReturn focusReturn;
     auto dialog = std::make_unique<TfrmStreichen>(parent);
     const QPointer<TfrmStreichen> alive = dialog.get();
     dialog->exec();

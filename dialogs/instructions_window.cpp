@@ -3,6 +3,7 @@
 #include "dialogs/instructions_text.h"
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
+#include "toolkit/focus_return.h"
 #include "toolkit/window_frame.h"
 
 #include <QPlainTextEdit>
@@ -67,6 +68,7 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
 }
 
 void ZeigeAnleitung(QWidget* parent) {
+    const FocusReturn focusReturn;
     // Owned by this scope, so the window is released however showing it ends.
     TfrmAnleitung window(parent);
     window.exec();

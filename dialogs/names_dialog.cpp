@@ -2,6 +2,7 @@
 
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
+#include "toolkit/focus_return.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
 
@@ -93,6 +94,7 @@ void TfrmNamen::btnOKClick() {
 }
 
 std::array<std::string, 8> FrageNamen(QWidget* parent) {
+    const FocusReturn focusReturn;
     // Owned by this scope, so the dialog is released however the reading ends.
     TfrmNamen dialog(parent);
     dialog.exec();

@@ -1,8 +1,10 @@
 # Installs the build in BUILD_DIR below the scratch root ROOT with prefix PREFIX, then checks
-# that every file sits at its freedesktop place, that the desktop entry, the AppStream file
-# and the icons agree on APP_ID, and that both validators accept the installed files.
-#   cmake -DBUILD_DIR=... -DROOT=... -DPREFIX=/usr -DAPP_ID=... -DVERSION=...
-#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
+# that every file sits at its freedesktop and Debian place, that the desktop entry starts the
+# installed game, that the desktop entry, the AppStream file and the icons agree on APP_ID,
+# that the copyright file names the holder the About box (ABOUT_BOX, its source) names, and
+# that both validators accept the installed files.
+#   cmake -DBUILD_DIR=... -DROOT=... -DPREFIX=/usr -DGAMES_DIR=games -DAPP_ID=... -DVERSION=...
+#         -DABOUT_BOX=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
 
 function(fail text)
     set_property(GLOBAL APPEND PROPERTY failures "${text}")
@@ -31,13 +33,16 @@ endif()
 set(tree "${ROOT}${PREFIX}")
 
 # The installed tree, exactly: anything else (headers, static libraries) does not belong in it.
-set(program bin/quintolo)
+set(program ${GAMES_DIR}/quintolo)
 set(desktop share/applications/${APP_ID}.desktop)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(icon32 share/icons/hicolor/32x32/apps/${APP_ID}.png)
 set(icon64 share/icons/hicolor/64x64/apps/${APP_ID}.png)
 set(copyright share/doc/quintolo/copyright)
-set(expected ${program} ${desktop} ${icon32} ${icon64} ${metainfo} ${copyright})
+set(changelog share/doc/quintolo/changelog.Debian.gz)
+set(manpage share/man/man6/quintolo.6.gz)
+set(expected ${program} ${desktop} ${icon32} ${icon64} ${metainfo} ${copyright} ${changelog}
+             ${manpage})
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")
 list(SORT installed)
 message(STATUS "installed below ${ROOT}:")
@@ -78,6 +83,45 @@ foreach(pair "${icon32};32" "${icon64};64")
     endif()
 endforeach()
 
+# The changelog and the manual page are gzipped with neither a file name nor a time stamp in
+# the header (gzip -n), so that the same sources give the same package.
+foreach(gz ${changelog} ${manpage})
+    file(READ "${tree}/${gz}" head LIMIT 8 HEX)
+    string(SUBSTRING "${head}" 0 6 magic)
+    string(SUBSTRING "${head}" 6 2 flags)
+    string(SUBSTRING "${head}" 8 8 mtime)
+    math(EXPR has_name "0x${flags} & 8")
+    if(NOT magic STREQUAL "1f8b08")
+        fail("${gz} is not gzipped")
+    elseif(NOT has_name EQUAL 0 OR NOT mtime STREQUAL "00000000")
+        fail("${gz} carries a file name or time stamp")
+    endif()
+endforeach()
+
+# A machine-readable copyright file for the holder and year the About box shows, under the
+# GPL 3 or later, pointing to the licence text that every Debian system has.
+file(READ "${ABOUT_BOX}" about)
+if(NOT about MATCHES "Copyright © ([0-9]+) ([^\"]+)\"")
+    message(FATAL_ERROR "no copyright line in ${ABOUT_BOX}")
+endif()
+set(holder "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+file(READ "${tree}/${copyright}" text)
+foreach(line "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+             "Files: *" "Copyright: ${holder}" "License: GPL-3+")
+    string(FIND "\n${text}" "\n${line}\n" at)
+    if(at EQUAL -1)
+        fail("${copyright} lacks the line ${line}")
+    endif()
+endforeach()
+string(FIND "${text}" "\"/usr/share/common-licenses/GPL-3\"" at)
+if(at EQUAL -1)
+    fail("${copyright} does not point to /usr/share/common-licenses/GPL-3")
+endif()
+string(FIND "${text}" "TERMS AND CONDITIONS" at)
+if(NOT at EQUAL -1)
+    fail("${copyright} holds the whole licence")
+endif()
+
 # The desktop entry starts the installed program and names the installed icon.
 file(READ "${tree}/${desktop}" entry)
 set(entry "\n${entry}")
@@ -94,7 +138,8 @@ function(want_key key)
 endfunction()
 want_line("Type=Application")
 want_line("Name=Quintolo")
-want_line("Exec=quintolo")
+# The program by its full path, found in any session's PATH or none.
+want_line("Exec=${PREFIX}/${program}")
 want_line("Icon=${APP_ID}")
 want_line("Categories=Game;BoardGame;")
 want_key("Name\\[de\\]")

@@ -1,4 +1,29 @@
 # Fails when a source file differs from what the project's .clang-format makes of it.
+#
+# The files were formatted with clang-format 14 (Debian bookworm's). Another major version
+# reads the same style file but lays out some code differently, so with one the check is
+# skipped, and says so, rather than fail on files that are clean. CLANG_FORMAT may name the
+# program; otherwise clang-format-14 or clang-format is looked for on the PATH.
+set(pinned_major 14)
+
+find_program(CLANG_FORMAT NAMES clang-format-${pinned_major} clang-format)
+if(NOT CLANG_FORMAT)
+    message(STATUS "format check skipped: clang-format is not installed "
+                   "(Debian package clang-format; tools/install-deps test)")
+    return()
+endif()
+execute_process(COMMAND ${CLANG_FORMAT} --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT version MATCHES "clang-format version ([0-9]+)\\.")
+    message(FATAL_ERROR "${CLANG_FORMAT} --version does not tell its version: ${version}")
+endif()
+set(major ${CMAKE_MATCH_1})
+if(NOT major EQUAL pinned_major)
+    message(STATUS "format check skipped: ${CLANG_FORMAT} is clang-format ${major}, and the code "
+                   "is formatted with clang-format ${pinned_major}, whose layout differs; install "
+                   "clang-format-${pinned_major} to check it")
+    return()
+endif()
+
 file(GLOB_RECURSE sources
      ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/toolkit/*.cpp ${SRC}/toolkit/*.h
      ${SRC}/ui/*.cpp ${SRC}/ui/*.h ${SRC}/dialogs/*.cpp ${SRC}/dialogs/*.h
@@ -8,3 +33,5 @@ execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "not clang-format clean:\n${diagnostics}")
 endif()
+list(LENGTH sources count)
+message(STATUS "${count} files are clang-format ${major} clean")

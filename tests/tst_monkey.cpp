@@ -3,10 +3,16 @@
 // after every single action. A failing storm is shrunk to a short list of actions that fails
 // the same way, printed as readable lines.
 //
-// QUINTOLO_MONKEY_SEED   the seed of the storm (a fixed one by default)
-// QUINTOLO_MONKEY_EVENTS the number of actions (by default enough for well over 200 games)
+// The storm comes in parts, the rows of storm(), each with a seed of its own and a fresh
+// window, so that ctest can run them side by side (see tests/CMakeLists.txt); together they
+// take a hundred thousand actions, well over 300 games.
+//
+// QUINTOLO_MONKEY_SEED   the seed of the first part (a fixed one by default); part n storms
+//                        with this seed + n - 1
+// QUINTOLO_MONKEY_EVENTS the number of actions of each part
 // QUINTOLO_MONKEY_SHRINK the seconds the shrinking may take (60 by default)
-// QUINTOLO_MONKEY_LOG    a file that gets every action and answer of the storm
+// QUINTOLO_MONKEY_LOG    a file that gets every action and answer of the parts stormed
+// QUINTOLO_MONKEY_STORMS "off" skips the storms (ctest runs each part as a test of its own)
 
 #include "support/monkey_run.h"
 #include "ui/main_window.h"
@@ -19,12 +25,46 @@ using namespace quintolo::test;
 namespace {
 
 constexpr std::uint32_t DefaultSeed = 20240611;
-constexpr int DefaultEvents = 100000;
+// The parts come from the build, which makes a ctest test of each.
+constexpr int StormParts = MONKEY_STORM_PARTS;
+constexpr int StormEvents = 100000;
+static_assert(StormEvents % StormParts == 0, "the parts share the storm's actions evenly");
 
 std::uint32_t EnvNumber(const char* name, std::uint32_t fallback) {
     bool ok = false;
     const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok, 0);
     return ok ? value : fallback;
+}
+
+bool StormsOff() {
+    return qEnvironmentVariable("QUINTOLO_MONKEY_STORMS") == QLatin1String("off");
+}
+
+// The columns seed and count, and a row for each part of a storm: part1, part2, ...
+void StormRows() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("count");
+    const std::uint32_t first = EnvNumber("QUINTOLO_MONKEY_SEED", DefaultSeed);
+    const int count =
+        static_cast<int>(EnvNumber("QUINTOLO_MONKEY_EVENTS", StormEvents / StormParts));
+    for (int part = 1; part <= StormParts; ++part) {
+        QTest::addRow("part%d", part) << first + static_cast<std::uint32_t>(part - 1) << count;
+    }
+}
+
+// Every action and answer of the parts stormed so far, one part after the other.
+bool AppendToLog(const QString& logFile, std::uint32_t seed, const QStringList& lines) {
+    static bool first = true;
+    QFile file(logFile);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | (first ? QIODevice::Truncate : QIODevice::Append);
+    first = false;
+    if (!file.open(mode)) {
+        return false;
+    }
+    file.write(
+        QStringLiteral("seed %1:\n%2\n").arg(seed).arg(lines.join(QLatin1Char('\n'))).toUtf8());
+    return true;
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -61,7 +101,7 @@ QString Figures(const MonkeyResult& r) {
 }
 
 // Shrinks the failing storm and prints the short list with the answers given on the way.
-QString Report(std::uint32_t seed, const std::vector<MonkeyEvent>& events,
+QString Report(std::uint32_t seed, int count, const std::vector<MonkeyEvent>& events,
                const MonkeyFailure& failure, const MonkeyOptions& options) {
     const qint64 budget = EnvNumber("QUINTOLO_MONKEY_SHRINK", 60) * 1000;
     const std::vector<MonkeyEvent> shortest = ShrinkMonkey(events, failure, budget, options);
@@ -69,9 +109,11 @@ QString Report(std::uint32_t seed, const std::vector<MonkeyEvent>& events,
     MonkeyOptions logged = options;
     logged.log = &lines;
     const MonkeyResult again = ReplayMonkey(shortest, logged);
-    return QStringLiteral("seed %1 (QUINTOLO_MONKEY_SEED=%1): action %2 broke '%3': %4\n"
-                          "shortest list found, %5 actions (%6):\n%7")
+    return QStringLiteral("seed %1 (QUINTOLO_MONKEY_SEED=%1 QUINTOLO_MONKEY_EVENTS=%2 tst_monkey "
+                          "storm:part1): action %3 broke '%4': %5\n"
+                          "shortest list found, %6 actions (%7):\n%8")
         .arg(seed)
+        .arg(count)
         .arg(failure.action)
         .arg(failure.broken.rule, failure.broken.detail)
         .arg(shortest.size())
@@ -88,6 +130,7 @@ private slots:
     void initTestCase();
     void aReplayRepeatsTheRunExactly();
     void shrinkingFindsAShortList();
+    void storm_data();
     void storm();
 };
 
@@ -145,9 +188,16 @@ void MonkeyTest::shrinkingFindsAShortList() {
     QVERIFY(shortest.size() <= 12);
 }
 
+void MonkeyTest::storm_data() {
+    if (StormsOff()) {
+        QSKIP("the storm's parts run as ctest tests of their own");
+    }
+    StormRows();
+}
+
 void MonkeyTest::storm() {
-    const std::uint32_t seed = EnvNumber("QUINTOLO_MONKEY_SEED", DefaultSeed);
-    const int count = static_cast<int>(EnvNumber("QUINTOLO_MONKEY_EVENTS", DefaultEvents));
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, count);
     const std::vector<MonkeyEvent> events = MonkeyEvents(seed, count);
     QStringList lines;
     MonkeyOptions options;
@@ -157,13 +207,11 @@ void MonkeyTest::storm() {
     }
     const MonkeyResult r = ReplayMonkey(events, options);
     if (!logFile.isEmpty()) {
-        QFile file(logFile);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        QVERIFY(AppendToLog(logFile, seed, lines));
     }
     qInfo("seed %u: %s", seed, qPrintable(Figures(r)));
     if (r.failure) {
-        QFAIL(qPrintable(Report(seed, events, *r.failure, {})));
+        QFAIL(qPrintable(Report(seed, count, events, *r.failure, {})));
     }
     // A storm in which the games stop coming to their end has found a fault too; they end
     // about every 300 actions.

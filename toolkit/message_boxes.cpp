@@ -1,6 +1,7 @@
 #include "toolkit/message_boxes.h"
 
 #include "toolkit/app_font.h"
+#include "toolkit/focus_return.h"
 #include "toolkit/message_icons.h"
 #include "toolkit/window_frame.h"
 
@@ -123,6 +124,7 @@ TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, T
     if ((Buttons & (mbYes | mbNo | mbOK | mbCancel)) == 0) {
         Buttons = mbOK;
     }
+    const FocusReturn focusReturn;
     TCenteredMessageBox box(parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(appFont());

@@ -1,8 +1,12 @@
 #pragma once
-// Placing top-level windows, and the frame of the classic standard window: 4-pixel borders
-// and a 19-pixel title bar, so a window given by its outer size gets its client size here.
+// Placing top-level windows as a player sees them: by the outer frame that the window manager
+// draws, always within the available area of the screen. Also the frame of the classic standard
+// window (4-pixel borders and a 19-pixel title bar), so that a window given by its outer size gets
+// its client size here.
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -13,13 +17,28 @@ namespace quintolo {
 inline constexpr int FrameWidthExtra = 8;
 inline constexpr int FrameHeightExtra = 27;
 
-// Moves a top-level window so that the top-left corner of its frame lies at the point.
-void placeAt(QWidget* window, QPoint topLeftOfFrame);
-
 // The client size of a classic standard window with the given outer size.
 QSize clientSizeForOuter(QSize outer);
 
+// Moves a top-level window so that the top-left corner of its frame lies at the point; where the
+// frame would then reach past the screen's available area, just so far back that it does not.
+void placeAt(QWidget* window, QPoint topLeftOfFrame);
+
 // Centres a top-level window, frame included, on the available area of its screen.
 void centerOnScreen(QWidget* window);
+
+// The frame around a top-level window, in the window's own pixels: as the window manager draws
+// it, or will draw it once the window is shown.
+QMargins frameMargins(QWidget* window);
+
+// The top-left corner for a frame that should stand where it stands, moved as little as keeps it
+// inside the area. A frame larger than the area keeps its left or top edge on the area's, so that
+// the title bar stays in reach.
+QPoint keptInside(QRect frame, QRect area);
+
+// Lets the window manager maximise the window and restore it to the given size, which a drag on
+// the frame cannot change: it may not shrink below it, and the next size it could grow to lies
+// farther away than any screen reaches.
+void keepSizeButAllowMaximise(QWidget* window, QSize size);
 
 } // namespace quintolo

@@ -3,10 +3,10 @@
     tools/check-accessibility PATH-TO-QUINTOLO [PATH-TO-CROSS-OUT-ALONE]
 
 The second program, built with the tests, shows the cross-out dialog on its own, which a
-game reaches only after two five-of-a-kinds of one player. Runs on the private desktop that tools/check-accessibility sets up: an X server of its own
-(xvfb-run -a) and a session bus of its own (dbus-run-session). On that bus the accessibility
-bus and its registry are activated as on any desktop; then the game starts with Qt's AT-SPI
-bridge switched on. xdotool types and clicks like a person; pyatspi reads what assistive
+game reaches only after two five-of-a-kinds of one player. Runs on a private desktop (tools/private_desktop.py): an X server of its own (xvfb-run -a)
+and a session bus of its own (dbus-run-session). On that bus the accessibility bus and its
+registry are activated as on any desktop; then the game starts with Qt's AT-SPI bridge
+switched on. xdotool types and clicks like a person; pyatspi reads what assistive
 technology would read: names, descriptions, roles, states, texts, the table of the score grid,
 and the change events. Prints one line per check, PASS or FAIL, and exits 1 when a check
 fails, 2 when the set-up itself fails and 77 when a program it needs is not installed. Every
@@ -23,15 +23,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import private_desktop  # noqa: E402
+from game_layout import ROW_LABELS, TITLE_NAMES as NAMES_TITLE  # noqa: E402
+
 OVERALL_LIMIT_S = 150  # the whole run, set-up and clean-up included
 WINDOW_WAIT_S = 15  # a window or a dialog to appear
 CHANGE_WAIT_S = 5  # a text, a state or a description to change
 ROLL_WAIT_S = 10  # the dice to come to rest
 
-NAMES_TITLE = "Namen der Spieler eingeben"
-ROW_LABELS = ["Einer", "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser", "3er-Pasch",
-              "4er-Pasch", "Full House", "kl. Straße", "gr. Straße", "Quintolo", "Chance",
-              "S. 1-6", "Bonus", "Summe"]
 ROW_CHANCE, ROW_QUINTOLO, ROW_LARGE_STRAIGHT = 12, 11, 10  # table rows (label row 1 is 0)
 ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL = 13, 14, 15
 DIE_DESCRIPTION = r"([1-6]), (nicht )?rot"  # the face, then whether the die is red
@@ -176,16 +176,6 @@ class Processes:
 
 
 # ------------------------------------------------------------------ the private desktop
-
-
-def private_desktop():
-    """The X display and session bus that xvfb-run and dbus-run-session set up for this run."""
-    display = os.environ.get("DISPLAY")
-    session = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
-    if not display or not session:
-        raise SetupError("no private desktop: run through xvfb-run -a and dbus-run-session, "
-                         "as tools/check-accessibility does")
-    return display, session
 
 
 def base_environment(runtime_dir):
@@ -825,14 +815,14 @@ class Session:
             h = t.getRowHeader(r)
             rows.append(h.name if h else None)
             roles.add(h.getRoleName() if h else None)
-        self.r.check("grid: row headers read 'Einer'..'Summe'", rows == ROW_LABELS,
+        self.r.check("grid: row headers read 'Einer'..'Summe'", rows == list(ROW_LABELS),
                      f"read {rows!r}")
         self.r.check("grid: row headers in the role table row header",
                      roles == {"table row header"}, f"roles {roles!r}")
         descr = ([t.getColumnDescription(c) for c in range(t.nColumns)],
                  [t.getRowDescription(r) for r in range(t.nRows)])
         self.r.check("grid: column and row descriptions match the headers",
-                     descr == (want, ROW_LABELS), f"read {descr!r}")
+                     descr == (want, list(ROW_LABELS)), f"read {descr!r}")
         bad = []
         for r in range(t.nRows):
             for c in range(t.nColumns):
@@ -1083,7 +1073,6 @@ def run(quintolo, results, cross_out=None):
     procs = Processes(workdir)
     game = None
     try:
-        private_desktop()
         env = base_environment(runtime)
         start_accessibility_bus(env["DBUS_SESSION_BUS_ADDRESS"])
         # pyatspi asks the session bus for the accessibility bus when it is first imported.
@@ -1158,6 +1147,7 @@ def main():
     def terminated(signum, frame):
         raise Stopped()
 
+    private_desktop.enter("1024x768x24", dpi=96, limit_s=OVERALL_LIMIT_S + 30)
     signal.signal(signal.SIGALRM, out_of_time)
     signal.signal(signal.SIGTERM, terminated)
     signal.signal(signal.SIGINT, terminated)

@@ -2,8 +2,8 @@
 
     tools/check-screen-reader PATH-TO-QUINTOLO PATH-TO-CROSS-OUT-ALONE
 
-Runs on the private desktop that tools/check-screen-reader sets up (xvfb-run -a,
-dbus-run-session). Here it activates the accessibility bus, starts openbox and then Orca with
+Runs on a private desktop (tools/private_desktop.py: xvfb-run -a, dbus-run-session). There
+it activates the accessibility bus, starts openbox and then Orca with
 settings of its own, whose speech-dispatcher speaks into ALSA's null device. Orca's own log of
 what it speaks (the lines "SPEECH OUTPUT: '...'") goes to a file of this run. xdotool presses
 the keys a player presses; each check says what Orca must have spoken after them. The second
@@ -24,6 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_accessibility as desktop  # noqa: E402  (the accessibility bus, pyatspi, xdotool)
+import private_desktop  # noqa: E402
 
 OVERALL_LIMIT_S = 170  # the whole run, set-up and clean-up included
 ORCA_START_S = 30  # Orca to say that it is on
@@ -326,7 +327,6 @@ def run(quintolo, cross_out_alone, results):
     workdir = tempfile.mkdtemp(prefix="quintolo-orca-")
     procs = desktop.Processes(workdir)
     try:
-        desktop.private_desktop()
         env = speech_environment(workdir)
         desktop.start_accessibility_bus(env["DBUS_SESSION_BUS_ADDRESS"])
         os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
@@ -394,6 +394,7 @@ def main():
     def terminated(signum, frame):
         raise desktop.Stopped()
 
+    private_desktop.enter("1024x768x24", dpi=96, limit_s=OVERALL_LIMIT_S + 30)
     signal.signal(signal.SIGALRM, out_of_time)
     signal.signal(signal.SIGTERM, terminated)
     signal.signal(signal.SIGINT, terminated)

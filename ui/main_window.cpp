@@ -6,6 +6,7 @@
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/window_frame.h"
 #include "ui/close_query.h"
 #include "ui/spoken_game.h"
 #include "ui/window_screen.h"
@@ -82,9 +83,10 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmQuintolo::commitData);
 #endif
 
+    // Dragging the frame does not resize the window; the maximise box does.
     resize(sizeHint());
-    setFixedSize(sizeHint());
-    move(Position);
+    keepSizeButAllowMaximise(this, sizeHint());
+    placeAt(this, Position);
 
     guarded([this] { FormCreate(); }, this);
 }
@@ -214,20 +216,6 @@ void TfrmQuintolo::keyPressEvent(QKeyEvent* event) {
         }
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void TfrmQuintolo::changeEvent(QEvent* event) {
-    // The window keeps its size, but a maximised window fills the screen with the status bar
-    // along its bottom edge.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & Qt::WindowMaximized) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (!(windowState() & Qt::WindowMinimized)) {
-            setFixedSize(sizeHint());
-        }
-    }
-    QMainWindow::changeEvent(event);
 }
 
 } // namespace quintolo

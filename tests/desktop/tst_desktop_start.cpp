@@ -1,0 +1,183 @@
+// The game program itself, started as a player starts it: on an X desktop with a window manager
+// or without one, at a scale factor, in a Wayland session; and where there is no display at all.
+// Everything is seen from outside: its windows through the X tools, its words on the terminal,
+// its exit status.
+
+#include "x_desktop.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quintolo::desktop;
+
+namespace {
+
+const QString Program = QStringLiteral(QUINTOLO_PROGRAM);
+
+// The environment of a start from a terminal on the test's desktop: nothing chosen for the
+// toolkit, so that the program chooses for itself.
+QProcessEnvironment Terminal() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    return env;
+}
+
+// A started program that is stopped again however the test ends.
+class Game {
+public:
+    explicit Game(const QProcessEnvironment& env) {
+        process_.setProcessEnvironment(env);
+        process_.start(Program, {});
+    }
+    ~Game() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+const char* const PluginWarning = "Could not find the Qt platform plugin";
+
+} // namespace
+
+class DesktopStartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutADisplay_data();
+    void withoutADisplay();
+    void startsAsAPlayerSeesIt_data();
+    void startsAsAPlayerSeesIt();
+    void waylandSessionRunsOnX();
+};
+
+void DesktopStartTest::withoutADisplay_data() {
+    QTest::addColumn<QStringList>("settings"); // NAME=value, or NAME alone to remove it
+    QTest::addColumn<QStringList>("named");    // what the one line names
+
+    QTest::newRow("no display at all")
+        << QStringList{"DISPLAY", "WAYLAND_DISPLAY"} << QStringList{"DISPLAY", "WAYLAND_DISPLAY"};
+    QTest::newRow("empty DISPLAY")
+        << QStringList{"DISPLAY=", "WAYLAND_DISPLAY"} << QStringList{"DISPLAY", "WAYLAND_DISPLAY"};
+    QTest::newRow("Wayland without XWayland") << QStringList{"DISPLAY", "WAYLAND_DISPLAY=wayland-0"}
+                                              << QStringList{"DISPLAY", "XWayland"};
+    // A socket path in an empty directory: no X server can answer there.
+    QTest::newRow("X server that does not answer")
+        << QStringList{"DISPLAY=@empty@/X:0", "WAYLAND_DISPLAY"}
+        << QStringList{"DISPLAY=@empty@/X:0"};
+    QTest::newRow("X chosen, no display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY", "WAYLAND_DISPLAY"}
+        << QStringList{"DISPLAY"};
+}
+
+void DesktopStartTest::withoutADisplay() {
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, named);
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QProcessEnvironment env = Terminal();
+    for (QString setting : settings) {
+        setting.replace(QStringLiteral("@empty@"), empty.path());
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            env.remove(setting);
+        } else {
+            env.insert(setting.left(equals), setting.mid(equals + 1));
+        }
+    }
+    Game game(env);
+    QVERIFY(game.process().waitForFinished(10000));
+    const QString said = QString::fromLocal8Bit(game.process().readAllStandardError());
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 1);
+    QVERIFY2(said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1,
+             qPrintable(said));
+    for (QString word : named) {
+        word.replace(QStringLiteral("@empty@"), empty.path());
+        QVERIFY2(said.contains(word), qPrintable(said));
+    }
+    QVERIFY2(!said.contains(QStringLiteral("plugin")), qPrintable(said));
+    QCOMPARE(game.process().readAllStandardOutput(), QByteArray());
+}
+
+void DesktopStartTest::startsAsAPlayerSeesIt_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("plain") << 1.0;
+    // The main window at its place would reach past the bottom of a 1280 x 1024 screen.
+    QTest::newRow("scale 1.75") << 1.75;
+}
+
+void DesktopStartTest::startsAsAPlayerSeesIt() {
+    QFETCH(qreal, scale);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QSKIP("needs the X display of the desktop tests");
+    }
+    const bool managed = WindowManagerRuns();
+    QProcessEnvironment env = Terminal();
+    if (scale != 1) {
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    }
+    ParkPointer();
+    Game game(env);
+
+    const WId names = FindWindow(QStringLiteral("Namen der Spieler eingeben"));
+    QVERIFY2(names, "the names dialog came");
+    const std::optional<Frame> namesFrame = SettledFrameOf(names);
+    QVERIFY(namesFrame);
+    CheckPlaced(*namesFrame, QPoint(200, 108), scale);
+    QTRY_COMPARE(InputFocus(), names);
+    Type(QStringLiteral("Anna"));
+    Keys({QStringLiteral("Return")});
+
+    const WId main = FindWindow(QStringLiteral("Quintolo"));
+    QVERIFY2(main, "the main window came");
+    const std::optional<Frame> mainFrame = SettledFrameOf(main);
+    QVERIFY(mainFrame);
+    CheckPlaced(*mainFrame, QPoint(221, 145), scale);
+    // The keyboard is the window's without a click.
+    QTRY_COMPARE(InputFocus(), main);
+
+    // Closing asks first; OK ends the program.
+    if (managed) {
+        RequestClose(main);
+    } else {
+        Keys({QStringLiteral("alt+s"), QStringLiteral("b")});
+    }
+    const WId query = FindWindow(QStringLiteral("Bestätigen"));
+    QVERIFY2(query, "the close query came");
+    QTRY_COMPARE(InputFocus(), query);
+    Keys({QStringLiteral("Return")});
+    QVERIFY(game.process().waitForFinished(10000));
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(game.process().readAllStandardError());
+    QVERIFY2(!said.contains(QLatin1String(PluginWarning)), qPrintable(said));
+}
+
+void DesktopStartTest::waylandSessionRunsOnX() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QSKIP("needs the X display of the desktop tests");
+    }
+    // A Wayland session with XWayland: both displays are named, and the desktop says Wayland.
+    QProcessEnvironment env = Terminal();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-quintolo-test"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    Game game(env);
+    QVERIFY2(FindWindow(QStringLiteral("Namen der Spieler eingeben")),
+             "the names dialog came up on the X display");
+    game.process().terminate();
+    QVERIFY(game.process().waitForFinished(5000));
+    const QString said = QString::fromLocal8Bit(game.process().readAllStandardError());
+    QVERIFY2(!said.contains(QLatin1String(PluginWarning)), qPrintable(said));
+}
+
+QTEST_GUILESS_MAIN(DesktopStartTest)
+#include "tst_desktop_start.moc"

@@ -1,0 +1,620 @@
+// The game's windows on a real X desktop, under a window manager as a player has one or under
+// none: where their frames stand, where the keyboard goes, the maximise box, dragging the frame
+// and the close command. What the window manager and the X server show is read from outside the
+// program with the X tools, and the player's part is played with real keys and clicks.
+
+#include "x_desktop.h"
+
+#include "dialogs/about_box.h"
+#include "dialogs/cross_out_dialog.h"
+#include "dialogs/instructions_window.h"
+#include "dialogs/names_dialog.h"
+#include "support/fast_clock.h"
+#include "support/modal.h"
+#include "toolkit/dice_control.h"
+#include "toolkit/digit_field.h"
+#include "toolkit/error_box.h"
+#include "toolkit/message_boxes.h"
+#include "ui/main_window.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace quintolo;
+using namespace quintolo::desktop;
+using namespace quintolo::test;
+
+using Action = std::function<void()>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+const QPoint SecondaryWindowAt(200, 108);
+const QPoint MainWindowAt(221, 145);
+constexpr QSize ClientSize(526, 491);
+
+// Device pixels per pixel of the game.
+qreal Scale() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+QPoint OnScreen(QWidget* widget, QPoint local) {
+    return (QPointF(widget->mapToGlobal(local)) * Scale()).toPoint();
+}
+
+std::optional<Frame> SettledFrame(QWidget* window) {
+    return SettledFrameOf(window->winId());
+}
+
+// Closes a modal window that a failed check left open, so that the test goes on.
+class CloseOnFailure {
+public:
+    explicit CloseOnFailure(QWidget* modal) : modal_(modal) {}
+    ~CloseOnFailure() {
+        if (QTest::currentTestFailed() && modal_) {
+            QTimer::singleShot(0, modal_, [modal = modal_] {
+                if (modal) {
+                    modal->close();
+                }
+            });
+        }
+    }
+
+private:
+    QPointer<QWidget> modal_;
+};
+
+// Every control of the window with its place in the client area, the status bar's included.
+QList<std::pair<QString, QRect>> Places(TfrmQuintolo& w) {
+    QList<std::pair<QString, QRect>> places;
+    for (QWidget* child : w.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        places.append({child->objectName(), child->geometry()});
+    }
+    return places;
+}
+
+// What the game holds and shows, to compare before and after something that must not touch it.
+QStringList Snapshot(TfrmQuintolo& w) {
+    QStringList seen;
+    const Spielstand& s = w.Spiel;
+    seen << QStringLiteral("Runde %1 Spieler %2/%3 Versuch %4")
+                .arg(s.Runde)
+                .arg(s.Spieler)
+                .arg(s.Spielerzahl)
+                .arg(s.Versuch);
+    QString faces;
+    for (auto face : s.Wurf) {
+        faces += QString::number(face);
+    }
+    seen << QStringLiteral("Wurf ") + faces;
+    // The dice as they show, each with its mark for the next roll and its colour.
+    QList<TRxDice*> dice = w.clientArea()->findChildren<TRxDice*>();
+    std::sort(dice.begin(), dice.end(), [](TRxDice* a, TRxDice* b) { return a->x() < b->x(); });
+    QStringList shown;
+    for (TRxDice* die : dice) {
+        shown << QStringLiteral("%1/%2/%3")
+                     .arg(die->Value())
+                     .arg(die->Tag())
+                     .arg(die->Color().name());
+    }
+    seen << shown.join(QLatin1Char(' '));
+    for (int row = 0; row <= 16; ++row) {
+        QStringList cells;
+        for (int col = 0; col <= 8; ++col) {
+            cells << w.StringGrid1->Cells(col, row);
+        }
+        seen << cells.join(QLatin1Char('|'));
+    }
+    seen << QStringLiteral("Würfeln %1 %2, nächster %3 %4")
+                .arg(w.btnWuerfeln->isVisible())
+                .arg(w.btnWuerfeln->isEnabled())
+                .arg(w.btnNaechster->isVisible())
+                .arg(w.btnNaechster->isEnabled());
+    return seen;
+}
+
+bool Maximised(WId window) {
+    const QStringList state = Atoms(window, QStringLiteral("_NET_WM_STATE"));
+    return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+} // namespace
+
+class DesktopWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void secondaryWindowFrames_data();
+    void secondaryWindowFrames();
+    void mainWindowFrame();
+    void namesDialogTakesTheKeys_data();
+    void namesDialogTakesTheKeys();
+    void focusReturnsToTheMainWindow_data();
+    void focusReturnsToTheMainWindow();
+    void focusReturnsToTheCrossOutField();
+    void maximiseWorks_data();
+    void maximiseWorks();
+    void draggingTheFrame_data();
+    void draggingTheFrame();
+    void closeCommandAsks_data();
+    void closeCommandAsks();
+
+private:
+    // The game started as a player starts it: the names typed with real keys.
+    bool Start();
+    // Waits for the dice to rest, presses W and tells whether the game counted the roll.
+    bool WRolls();
+
+    std::unique_ptr<ModalScript> script_;
+    std::unique_ptr<TfrmQuintolo> window_;
+};
+
+void DesktopWindowsTest::initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Quintolo")); // as main() sets it
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    qInfo("window manager: %s, scale %.2f, available area %d,%d %dx%d",
+          WindowManagerRuns() ? "yes" : "none", Scale(), AvailableArea().x(), AvailableArea().y(),
+          AvailableArea().width(), AvailableArea().height());
+}
+
+void DesktopWindowsTest::cleanup() {
+    window_.reset();
+    script_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool DesktopWindowsTest::Start() {
+    script_ = std::make_unique<ModalScript>();
+    bool typed = false;
+    script_->then([&typed](QWidget* dialog) {
+        CloseOnFailure closer(dialog);
+        QVERIFY(SettledFrame(dialog));
+        QTRY_COMPARE(InputFocus(), dialog->winId());
+        Type(QStringLiteral("Anna"));
+        Keys({QStringLiteral("Return")});
+        typed = true;
+    });
+    ParkPointer();
+    window_ = std::make_unique<TfrmQuintolo>(nullptr, FastClock());
+    // As main() shows it.
+    window_->show();
+    window_->activateWindow();
+    if (!typed || !SettledFrame(window_.get())) {
+        return false;
+    }
+    // The keyboard on the window, and the toolkit told so.
+    return QTest::qWaitFor(
+        [&] {
+            return InputFocus() == window_->winId() &&
+                   QApplication::activeWindow() == window_.get();
+        },
+        5000);
+}
+
+bool DesktopWindowsTest::WRolls() {
+    if (!QTest::qWaitFor([&] { return !window_->Wuerfelreihe->Rollt(); }, 5000)) {
+        return false;
+    }
+    const int before = window_->Spiel.Versuch;
+    Keys({QStringLiteral("w")});
+    return QTest::qWaitFor([&] { return window_->Spiel.Versuch == before + 1; }, 3000);
+}
+
+void DesktopWindowsTest::secondaryWindowFrames_data() {
+    QTest::addColumn<Action>("open");
+    QTest::addColumn<bool>("centred");
+
+    QTest::newRow("names dialog") << Action([] { FrageNamen(); }) << false;
+    QTest::newRow("cross-out dialog") << Action([] { FrageSpalte(); }) << false;
+    QTest::newRow("instructions window") << Action([] { ZeigeAnleitung(); }) << false;
+    QTest::newRow("About box") << Action([] { ZeigeInfo(); }) << true;
+    QTest::newRow("close query") << Action([] {
+        MessageDlg(QStringLiteral("Wollen Sie das Spiel wirklich beenden?"),
+                   TMsgDlgType::mtConfirmation, mbOK | mbCancel);
+    }) << true;
+    QTest::newRow("cross-out question") << Action([] {
+        MessageDlg(QStringLiteral("Sind Sie sicher, daß Sie die Spalte streichen wollen?"),
+                   TMsgDlgType::mtConfirmation, mbYes | mbNo);
+    }) << true;
+    QTest::newRow("filled-row notice") << Action([] {
+        MessageDlg(QStringLiteral("Die Spalte ist schon belegt!"), TMsgDlgType::mtInformation,
+                   mbOK);
+    }) << true;
+    QTest::newRow("names refusal") << Action([] {
+        MessageDlg(QStringLiteral("Sie müssen mindestens 1 Spieler eingeben!"),
+                   TMsgDlgType::mtError, mbOK);
+    }) << true;
+    QTest::newRow("error box") << Action([] {
+        ShowErrorBox(QStringLiteral("'  ' ist kein gültiger Integerwert"));
+    }) << true;
+}
+
+void DesktopWindowsTest::secondaryWindowFrames() {
+    QFETCH(Action, open);
+    QFETCH(bool, centred);
+    ModalScript script;
+    std::optional<Frame> seen;
+    script.then([&seen](QWidget* modal) {
+        seen = SettledFrame(modal);
+        modal->close();
+    });
+    open();
+    QVERIFY2(seen, "the window was shown and framed");
+    CheckPlaced(*seen, centred ? std::nullopt : std::optional<QPoint>(SecondaryWindowAt), Scale());
+}
+
+void DesktopWindowsTest::mainWindowFrame() {
+    QVERIFY(Start());
+    const std::optional<Frame> frame = SettledFrame(window_.get());
+    QVERIFY(frame);
+    CheckPlaced(*frame, MainWindowAt, Scale());
+    // The roll button, the grid and the status bar, which the bottom of the window holds, are
+    // on the screen with the rest.
+    const QRect area = AvailableArea();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window_->btnWuerfeln, window_->StringGrid1, window_->Statuszeile}) {
+        const QRect onScreen(OnScreen(control, QPoint(0, 0)),
+                             OnScreen(control, QPoint(control->width(), control->height())));
+        QVERIFY2(area.contains(onScreen.adjusted(0, 0, -1, -1)), qPrintable(control->objectName()));
+    }
+}
+
+void DesktopWindowsTest::namesDialogTakesTheKeys_data() {
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("at start-up") << false;
+    QTest::newRow("Neu from the menu") << true;
+}
+
+void DesktopWindowsTest::namesDialogTakesTheKeys() {
+    QFETCH(bool, fromTheMenu);
+    if (fromTheMenu) {
+        QVERIFY(Start());
+    }
+    ModalScript script;
+    QString typedInto;
+    bool keyboardOnDialog = false;
+    script.then([&](QWidget* modal) {
+        CloseOnFailure closer(modal);
+        auto* dialog = qobject_cast<TfrmNamen*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(SettledFrame(dialog));
+        keyboardOnDialog = QTest::qWaitFor([&] { return InputFocus() == dialog->winId(); }, 5000);
+        QVERIFY(keyboardOnDialog);
+        // Nobody clicks into the dialog: the first key goes to the first field.
+        Type(QStringLiteral("Bert"));
+        QTRY_COMPARE(dialog->Edit1->text(), QStringLiteral("Bert"));
+        typedInto = dialog->focusWidget()->objectName();
+        Keys({QStringLiteral("Return")});
+    });
+    if (fromTheMenu) {
+        Keys({QStringLiteral("alt+s"), QStringLiteral("n")});
+        QTRY_COMPARE(script.pending(), 0);
+    } else {
+        ParkPointer();
+        window_ = std::make_unique<TfrmQuintolo>(nullptr, FastClock());
+        window_->show();
+        window_->activateWindow();
+    }
+    QVERIFY(keyboardOnDialog);
+    QCOMPARE(typedInto, QStringLiteral("Edit1"));
+    QTRY_COMPARE(window_->StringGrid1->Cells(1, 0), QStringLiteral("Bert"));
+    // The window takes the keyboard over from the dialog.
+    QTRY_COMPARE(InputFocus(), window_->winId());
+    QVERIFY2(WRolls(), "W rolls straight away");
+}
+
+void DesktopWindowsTest::focusReturnsToTheMainWindow_data() {
+    QTest::addColumn<Action>("open");
+    QTest::addColumn<QStringList>("answer"); // keys, or "close box"
+    QTest::addColumn<bool>("rollsAfter");
+
+    const auto keys = [](QStringList k) { return Action([k] { Keys(k); }); };
+    const QString closeBox = QStringLiteral("close box");
+    QTest::newRow("About box, OK")
+        << keys({QStringLiteral("alt+h"), QStringLiteral("i")}) << QStringList{"Return"} << true;
+    QTest::newRow("About box, close box")
+        << keys({QStringLiteral("alt+h"), QStringLiteral("i")}) << QStringList{closeBox} << true;
+    QTest::newRow("instructions, OK")
+        << keys({QStringLiteral("F1")}) << QStringList{"Tab", "Return"} << true;
+    QTest::newRow("instructions, close box")
+        << keys({QStringLiteral("F1")}) << QStringList{closeBox} << true;
+    QTest::newRow("close query, Abbrechen")
+        << keys({QStringLiteral("alt+s"), QStringLiteral("b")}) << QStringList{"Escape"} << true;
+    QTest::newRow("close query by its close box")
+        << keys({QStringLiteral("alt+s"), QStringLiteral("b")}) << QStringList{closeBox} << true;
+    // A second pick of a filled row, after the first pick and the next player's turn.
+    QTest::newRow("filled-row notice") << Action([this] {
+        const QRect chance = window_->StringGrid1->cellRect(1, 13);
+        QVERIFY(QTest::qWaitFor([&] { return !window_->Wuerfelreihe->Rollt(); }, 5000));
+        Click(OnScreen(window_->StringGrid1, chance.center()));
+        QVERIFY(QTest::qWaitFor([&] { return window_->btnNaechster->isVisible(); }, 3000));
+        Keys({QStringLiteral("n")});
+        QVERIFY(QTest::qWaitFor([&] { return !window_->Wuerfelreihe->Rollt(); }, 5000));
+        // Not so soon that the two clicks make a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        Click(OnScreen(window_->StringGrid1, chance.center()));
+    }) << QStringList{"Return"} << false;
+}
+
+void DesktopWindowsTest::focusReturnsToTheMainWindow() {
+    QFETCH(Action, open);
+    QFETCH(QStringList, answer);
+    QFETCH(bool, rollsAfter);
+    const bool byCloseBox = answer == QStringList{QStringLiteral("close box")};
+    if (byCloseBox && !WindowManagerRuns()) {
+        QSKIP("only a window manager draws a close box");
+    }
+    QVERIFY(Start());
+    QString title;
+    script_->then([&](QWidget* modal) {
+        CloseOnFailure closer(modal);
+        title = modal->windowTitle();
+        QVERIFY(SettledFrame(modal));
+        QTRY_COMPARE(InputFocus(), modal->winId());
+        if (byCloseBox) {
+            const std::optional<TitleButtons> buttons = TitleButtonsOf(modal->winId());
+            QVERIFY(buttons);
+            Click(buttons->close);
+        } else {
+            Keys(answer);
+        }
+    });
+    open();
+    QTRY_COMPARE(script_->pending(), 0);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(!title.isEmpty(), "a modal window opened");
+    QTRY_COMPARE(InputFocus(), window_->winId());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    if (rollsAfter) {
+        QVERIFY2(WRolls(), "W rolls straight away");
+    }
+}
+
+void DesktopWindowsTest::focusReturnsToTheCrossOutField() {
+    QVERIFY(Start());
+    ModalScript script;
+    QString refusal;
+    bool refused = false;
+    script.then([&](QWidget* modal) {
+        CloseOnFailure closer(modal);
+        auto* dialog = qobject_cast<TfrmStreichen*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(SettledFrame(dialog));
+        QTRY_COMPARE(InputFocus(), dialog->winId());
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->meSpalte));
+        // A digit typed and taken back, then a click on OK: the field check refuses.
+        Type(QStringLiteral("5"));
+        Keys({QStringLiteral("BackSpace")});
+        Click(OnScreen(dialog->BitBtn1, dialog->BitBtn1->rect().center()));
+        QTRY_VERIFY(refused);
+        // Back in the field, without a click: the next digit lands there.
+        QTRY_COMPARE(InputFocus(), dialog->winId());
+        QTRY_COMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->meSpalte));
+        Type(QStringLiteral("7"));
+        Keys({QStringLiteral("Return")});
+    });
+    script.then([&](QWidget* box) {
+        CloseOnFailure closer(box);
+        refusal = messageText(box);
+        QVERIFY(SettledFrame(box));
+        QTRY_COMPARE(InputFocus(), box->winId());
+        Keys({QStringLiteral("Return")});
+        refused = true;
+    });
+    const std::string entry = FrageSpalte();
+    QVERIFY2(refusal.startsWith(QStringLiteral("Ungültiger Eingabewert.")), qPrintable(refusal));
+    QCOMPARE(QString::fromStdString(entry), QStringLiteral("7 "));
+    QTRY_COMPARE(InputFocus(), window_->winId());
+}
+
+void DesktopWindowsTest::maximiseWorks_data() {
+    QTest::addColumn<bool>("byTheBox");
+    QTest::newRow("maximise box") << true;
+    QTest::newRow("maximise request") << false;
+}
+
+void DesktopWindowsTest::maximiseWorks() {
+    QFETCH(bool, byTheBox);
+    if (!WindowManagerRuns()) {
+        QSKIP("only a window manager maximises");
+    }
+    QVERIFY(Start());
+    TfrmQuintolo& w = *window_;
+    const WId id = w.winId();
+    // The window manager offers maximise. It lists resizing as well, as it does for every
+    // window that it may maximise; that dragging does not resize is checked by dragging.
+    const QStringList offered = Atoms(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    QVERIFY2(offered.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")) &&
+                 offered.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")),
+             qPrintable(offered.join(QLatin1Char(' '))));
+    const std::optional<Frame> normal = SettledFrame(&w);
+    QVERIFY(normal);
+    const QList<std::pair<QString, QRect>> places = Places(w);
+
+    const auto toggle = [&](bool on) {
+        if (byTheBox) {
+            const std::optional<TitleButtons> buttons = TitleButtonsOf(id);
+            QVERIFY(buttons);
+            Click(buttons->maximise);
+        } else {
+            RequestMaximised(id, on);
+        }
+    };
+
+    toggle(true);
+    QTRY_VERIFY(Maximised(id));
+    QTRY_VERIFY(w.isMaximized());
+    const std::optional<Frame> maximised = SettledFrame(&w);
+    QVERIFY(maximised);
+    QCOMPARE(maximised->outer(), AvailableArea());
+    QTRY_COMPARE(w.size(), QSizeF(QSizeF(maximised->client.size()) / Scale()).toSize());
+    QVERIFY(w.clientArea()->height() > ClientSize.height());
+    // The status bar lies along the bottom edge, across the whole width.
+    const QRect bar = w.Statuszeile->geometry();
+    QCOMPARE(bar.bottom(), w.clientArea()->height() - 1);
+    QCOMPARE(bar.left(), 0);
+    QCOMPARE(bar.width(), w.clientArea()->width());
+    QCOMPARE(OnScreen(w.Statuszeile, QPoint(0, w.Statuszeile->height())).y(),
+             maximised->client.bottom() + 1);
+    // Every other control keeps its place.
+    const QList<std::pair<QString, QRect>> maximisedPlaces = Places(w);
+    QCOMPARE(maximisedPlaces.size(), places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (places[i].first != QStringLiteral("Statuszeile")) {
+            QCOMPARE(maximisedPlaces[i], places[i]);
+        }
+    }
+
+    toggle(false);
+    QTRY_VERIFY(!Maximised(id));
+    QTRY_VERIFY(!w.isMaximized());
+    QTRY_COMPARE(w.clientArea()->size(), ClientSize);
+    QCOMPARE(w.clientArea()->y(), w.menuBar()->height());
+    QCOMPARE(Places(w), places);
+    const std::optional<Frame> restored = SettledFrame(&w);
+    QVERIFY(restored);
+    QCOMPARE(restored->outer(), normal->outer());
+    QCOMPARE(restored->client, normal->client);
+}
+
+void DesktopWindowsTest::draggingTheFrame_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("resizes");
+
+    const QStringList gestures{QStringLiteral("corner"), QStringLiteral("right edge"),
+                               QStringLiteral("bottom edge"), QStringLiteral("size request")};
+    for (const QString& gesture : gestures) {
+        QTest::addRow("main window, %s", qPrintable(gesture))
+            << QStringLiteral("main") << gesture << false;
+    }
+    // The same drag resizes the windows that have an ordinary frame.
+    QTest::newRow("instructions window, corner")
+        << QStringLiteral("instructions") << QStringLiteral("corner") << true;
+    QTest::newRow("cross-out dialog, corner")
+        << QStringLiteral("cross-out") << QStringLiteral("corner") << true;
+}
+
+void DesktopWindowsTest::draggingTheFrame() {
+    QFETCH(QString, window);
+    QFETCH(QString, gesture);
+    QFETCH(bool, resizes);
+    if (!WindowManagerRuns()) {
+        QSKIP("only a window manager resizes");
+    }
+    QVERIFY(Start());
+    std::optional<Frame> before;
+    std::optional<Frame> after;
+    const auto drag = [&](QWidget* target) {
+        before = SettledFrame(target);
+        QVERIFY(before);
+        const QRect outer = before->outer();
+        const QPoint by(120, 90);
+        if (gesture == QStringLiteral("corner")) {
+            const QPoint corner = outer.bottomRight() - QPoint(2, 1);
+            Drag(corner, corner + by);
+        } else if (gesture == QStringLiteral("right edge")) {
+            const QPoint edge(outer.right(), outer.center().y());
+            Drag(edge, edge + QPoint(by.x(), 0));
+        } else if (gesture == QStringLiteral("bottom edge")) {
+            const QPoint edge(outer.center().x(), outer.bottom());
+            Drag(edge, edge + QPoint(0, by.y()));
+        } else {
+            RequestSize(target->winId(), before->client.size() + QSize(by.x(), by.y()));
+        }
+        QTest::qWait(300);
+        after = SettledFrame(target);
+    };
+    if (window == QStringLiteral("main")) {
+        drag(window_.get());
+        QVERIFY(!window_->isMaximized());
+        QCOMPARE(window_->clientArea()->size(), ClientSize);
+    } else {
+        ModalScript script;
+        script.then([&](QWidget* modal) {
+            CloseOnFailure closer(modal);
+            drag(modal);
+            modal->close();
+        });
+        window == QStringLiteral("instructions") ? ZeigeAnleitung() : (void)FrageSpalte();
+    }
+    QVERIFY(before && after);
+    QCOMPARE(after->client.size() != before->client.size(), resizes);
+    QCOMPARE(after->outer().topLeft(), before->outer().topLeft());
+}
+
+void DesktopWindowsTest::closeCommandAsks_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("ok");
+    for (const char* way : {"close box", "close request", "Alt+F4"}) {
+        QTest::addRow("%s, OK", way) << QString::fromLatin1(way) << true;
+        QTest::addRow("%s, Abbrechen", way) << QString::fromLatin1(way) << false;
+    }
+}
+
+void DesktopWindowsTest::closeCommandAsks() {
+    QFETCH(QString, way);
+    QFETCH(bool, ok);
+    if (!WindowManagerRuns()) {
+        QSKIP("the close command is the window manager's");
+    }
+    QVERIFY(Start());
+    TfrmQuintolo& w = *window_;
+    const WId id = w.winId();
+    // Mid-turn, with a die marked, so that there is something to lose.
+    QVERIFY(WRolls());
+    QTRY_VERIFY(!w.Wuerfelreihe->Rollt());
+    Click(OnScreen(w.clientArea(), QPoint(8 + 33, 8 + 33)));
+    QTest::qWait(200);
+    const QStringList before = Snapshot(w);
+    QVERIFY2(before.join(QLatin1Char('\n')).contains(QStringLiteral("#ff0000")), "a die is marked");
+    const std::optional<Frame> frame = SettledFrame(&w);
+    QVERIFY(frame);
+
+    QString title;
+    QString text;
+    script_->then([&](QWidget* box) {
+        CloseOnFailure closer(box);
+        title = box->windowTitle();
+        text = messageText(box);
+        QVERIFY(SettledFrame(box));
+        QTRY_COMPARE(InputFocus(), box->winId());
+        Keys({ok ? QStringLiteral("Return") : QStringLiteral("Escape")});
+    });
+    if (way == QStringLiteral("close box")) {
+        const std::optional<TitleButtons> buttons = TitleButtonsOf(id);
+        QVERIFY(buttons);
+        Click(buttons->close);
+    } else if (way == QStringLiteral("close request")) {
+        RequestClose(id);
+    } else {
+        Keys({QStringLiteral("alt+F4")});
+    }
+    QTRY_COMPARE(script_->pending(), 0);
+    QCOMPARE(title, QStringLiteral("Bestätigen"));
+    QCOMPARE(text, QStringLiteral("Wollen Sie das Spiel wirklich beenden?"));
+    if (ok) {
+        QTRY_VERIFY(!w.isVisible());
+        QTRY_VERIFY(!FrameOf(id));
+        return;
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(300);
+    QVERIFY(w.isVisible());
+    QCOMPARE(Snapshot(w), before);
+    const std::optional<Frame> still = SettledFrame(&w);
+    QVERIFY(still);
+    QCOMPARE(still->outer(), frame->outer());
+    QTRY_COMPARE(InputFocus(), id);
+}
+
+QTEST_MAIN(DesktopWindowsTest)
+#include "tst_desktop_windows.moc"

@@ -1,0 +1,288 @@
+#include "x_desktop.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace quintolo::desktop {
+
+namespace {
+
+QString Id(WId window) {
+    return QStringLiteral("0x%1").arg(window, 0, 16);
+}
+
+// The numbers of a property, such as _NET_FRAME_EXTENTS or _NET_WORKAREA.
+std::vector<int> Numbers(const QStringList& arguments) {
+    const QString line = Tool(QStringLiteral("xprop"), arguments);
+    std::vector<int> numbers;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+        return numbers;
+    }
+    for (const QString& part : line.mid(equals + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (ok) {
+            numbers.push_back(n);
+        }
+    }
+    return numbers;
+}
+
+// "Absolute upper-left X:  221" and the like from xwininfo.
+int Field(const QString& text, const QString& name) {
+    const QRegularExpression re(QRegularExpression::escape(name) + QStringLiteral(":\\s+(-?\\d+)"));
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+QString Tool(const QString& program, const QStringList& arguments, bool mayFail) {
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(10000);
+    if (!finished || process.exitStatus() != QProcess::NormalExit ||
+        (process.exitCode() != 0 && !mayFail)) {
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))),
+                 qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool WindowManagerRuns() {
+    return Tool(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .contains(QStringLiteral("window id"));
+}
+
+QRect AvailableArea() {
+    const std::vector<int> area =
+        Numbers({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (WindowManagerRuns() && area.size() >= 4) {
+        return QRect(area[0], area[1], area[2], area[3]);
+    }
+    const QString root = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    return QRect(0, 0, Field(root, QStringLiteral("Width")), Field(root, QStringLiteral("Height")));
+}
+
+std::optional<Frame> FrameOf(WId window) {
+    const QString info = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Id(window)});
+    if (!info.contains(QStringLiteral("IsViewable"))) {
+        return std::nullopt;
+    }
+    Frame frame;
+    frame.client =
+        QRect(Field(info, QStringLiteral("Absolute upper-left X")),
+              Field(info, QStringLiteral("Absolute upper-left Y")),
+              Field(info, QStringLiteral("Width")), Field(info, QStringLiteral("Height")));
+    if (WindowManagerRuns()) {
+        const std::vector<int> e =
+            Numbers({QStringLiteral("-id"), Id(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+        if (e.size() < 4) {
+            return std::nullopt; // not framed yet
+        }
+        frame.extents = QMargins(e[0], e[2], e[1], e[3]); // left, right, top, bottom
+    }
+    return frame;
+}
+
+std::optional<Frame> SettledFrameOf(WId window) {
+    std::optional<Frame> frame;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const std::optional<Frame> now = FrameOf(window);
+            const bool still =
+                now && frame && now->outer() == frame->outer() && now->client == frame->client;
+            frame = now;
+            return still;
+        },
+        5000);
+    return settled ? frame : std::nullopt;
+}
+
+WId FindWindow(const QString& title, int timeoutMs) {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+    WId found = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            bool ok = false;
+            found = Tool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), pattern},
+                         true)
+                        .section(QLatin1Char('\n'), 0, 0)
+                        .trimmed()
+                        .toULongLong(&ok);
+            return ok && found != 0;
+        },
+        timeoutMs);
+    return found;
+}
+
+WId InputFocus() {
+    bool ok = false;
+    const WId id = Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+                       .trimmed()
+                       .toULongLong(&ok);
+    return ok ? id : 0;
+}
+
+QStringList Atoms(WId window, const QString& property) {
+    const QString line =
+        Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), Id(window), property});
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+        return {};
+    }
+    QStringList atoms;
+    for (const QString& atom : line.mid(equals + 1).split(QLatin1Char(','))) {
+        atoms << atom.trimmed();
+    }
+    return atoms;
+}
+
+std::optional<TitleButtons> TitleButtonsOf(WId window) {
+    const std::optional<Frame> frame = FrameOf(window);
+    if (!frame) {
+        return std::nullopt;
+    }
+    // The frame is the client's parent; "xwininfo -tree" lists its windows as
+    // "0x... (has no name): ()  12x12+479+4  +700+149".
+    const QString tree = Tool(QStringLiteral("xwininfo"),
+                              {QStringLiteral("-tree"), QStringLiteral("-id"), Id(window)});
+    const QRegularExpressionMatch parent =
+        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree);
+    if (!parent.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString frameTree =
+        Tool(QStringLiteral("xwininfo"),
+             {QStringLiteral("-tree"), QStringLiteral("-id"), parent.captured(1)});
+    const QRegularExpression child(
+        QStringLiteral("^\\s+(0x[0-9a-f]+) "
+                       ".*\\s(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    std::vector<QRect> buttons;
+    for (auto it = child.globalMatch(frameTree); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
+                      m.captured(3).toInt());
+        // Square, of a button's size, in the title bar, and shown.
+        if (r.width() != r.height() || r.width() < 6 || r.width() > 40 ||
+            r.bottom() >= frame->client.top() || r.top() < frame->outer().top()) {
+            continue;
+        }
+        const QString state =
+            Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)});
+        if (state.contains(QStringLiteral("IsViewable"))) {
+            buttons.push_back(r);
+        }
+    }
+    if (buttons.size() < 2) {
+        return std::nullopt;
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    return TitleButtons{buttons[buttons.size() - 2].center(), buttons.back().center()};
+}
+
+void Keys(const QStringList& keys) {
+    Tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
+             keys);
+}
+
+void Type(const QString& text) {
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+void Click(QPoint at) {
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+          QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
+          QStringLiteral("1")});
+}
+
+void Drag(QPoint from, QPoint to) {
+    const QPoint half = (from + to) / 2;
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+          QStringLiteral("sleep"),     QStringLiteral("0.1"),     QStringLiteral("mousedown"),
+          QStringLiteral("1"),         QStringLiteral("sleep"),   QStringLiteral("0.1"),
+          QStringLiteral("mousemove"), QString::number(half.x()), QString::number(half.y()),
+          QStringLiteral("sleep"),     QStringLiteral("0.1"),     QStringLiteral("mousemove"),
+          QString::number(to.x()),     QString::number(to.y()),   QStringLiteral("sleep"),
+          QStringLiteral("0.2"),       QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void ParkPointer() {
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+}
+
+void RequestMaximised(WId window, bool maximised) {
+    Tool(QStringLiteral("wmctrl"),
+         {QStringLiteral("-i"), QStringLiteral("-r"), Id(window), QStringLiteral("-b"),
+          (maximised ? QStringLiteral("add") : QStringLiteral("remove")) +
+              QStringLiteral(",maximized_vert,maximized_horz")});
+}
+
+void RequestClose(WId window) {
+    Tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), Id(window)});
+}
+
+void RequestSize(WId window, QSize size) {
+    Tool(QStringLiteral("wmctrl"),
+         {QStringLiteral("-i"), QStringLiteral("-r"), Id(window), QStringLiteral("-e"),
+          QStringLiteral("0,-1,-1,%1,%2").arg(size.width()).arg(size.height())});
+}
+
+} // namespace quintolo::desktop
+
+namespace quintolo::desktop {
+
+void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale) {
+    const QRect area = AvailableArea();
+    const QRect outer = frame.outer();
+    // A scaled position is rounded, and so is every part of a scaled frame.
+    const int slack = scale == 1 ? 0 : 2;
+    const QString seen = QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                             .arg(outer.x())
+                             .arg(outer.y())
+                             .arg(outer.width())
+                             .arg(outer.height())
+                             .arg(area.x())
+                             .arg(area.y())
+                             .arg(area.width())
+                             .arg(area.height());
+    const bool fits = outer.width() <= area.width() && outer.height() <= area.height();
+    if (fits) {
+        QVERIFY2(area.contains(outer), qPrintable(seen + QStringLiteral(": off the screen")));
+    }
+    if (at) {
+        // Where the point puts the frame, moved back just so far that it fits; a frame larger
+        // than the area keeps its top-left edges on the area's.
+        const QPoint want = (QPointF(*at) * scale).toPoint();
+        const auto along = [](int wanted, int length, int first, int extent) {
+            return length > extent ? first : std::clamp(wanted, first, first + extent - length);
+        };
+        const QPoint expected(along(want.x(), outer.width(), area.x(), area.width()),
+                              along(want.y(), outer.height(), area.y(), area.height()));
+        QVERIFY2(qAbs(outer.x() - expected.x()) <= slack && qAbs(outer.y() - expected.y()) <= slack,
+                 qPrintable(seen +
+                            QStringLiteral(", not at %1,%2").arg(expected.x()).arg(expected.y())));
+    } else {
+        const QPoint off = outer.center() - area.center();
+        QVERIFY2(
+            qAbs(off.x()) <= 1 + slack && qAbs(off.y()) <= 1 + slack,
+            qPrintable(seen + QStringLiteral(", off centre by %1,%2").arg(off.x()).arg(off.y())));
+    }
+}
+
+} // namespace quintolo::desktop
