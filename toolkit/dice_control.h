@@ -39,11 +39,11 @@ public:
     void setColor(const QColor& c);
     // Free for the owner.
     int Tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
     // What assistive technology reads as the die's description: the face, then ", rot" or
     // ", nicht rot" by its colour. Its change is told to assistive technology only while the
     // die is at rest, and once more when a roll ends.
     QString Description() const;
-    void setTag(int t) { tag_ = t; }
 
     void setClock(Clock clock);
     void setEngine(Engine& engine) { engine_ = &engine; }

@@ -214,13 +214,12 @@ class Game:
 
     def roll_heard(self, what, mark):
         """A roll that ends is heard once, with the faces the dice show."""
-        heard = self.p.hears(what, mark, ROLL, timeout=SPEECH_WAIT_S + 3)
+        self.p.hears(what, mark, ROLL, timeout=SPEECH_WAIT_S + 3)
         rolls = [t for t in self.p.speech.since(mark) if re.search(ROLL, t)]
         faces = self.faces()
         want = "Wurf: " + ", ".join(str(f) for f in faces)
         self.r.check(f"{what}: heard once, as the dice show it ({want})",
-                     len(rolls) == 1 and heard.rstrip(".") == want if heard else False,
-                     f"heard {rolls!r}")
+                     [t.rstrip(".") for t in rolls] == [want], f"heard {rolls!r}")
         return faces
 
     def game_start(self, mark):
@@ -244,7 +243,7 @@ class Game:
         self.still_on_roll_button("flat review")
 
     def still_on_roll_button(self, what):
-        # Qt waits only 100 ms for the screen reader to take a key; a key Orca answers later
+        # Qt waits about 100 ms for the screen reader to take a key; a key Orca answers later
         # reaches the game as well (KP_Right as Right moves the focus on). The rest of the run
         # would then not be the game it expects.
         roll = desktop.find_one(self.main, role="push button", name="Würfeln")

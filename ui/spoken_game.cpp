@@ -14,7 +14,7 @@ SpokenGame::SpokenGame(QWidget* window, TStringGrid& grid, TStatusBar& bar, Dice
     grid.setAccessibleName(QStringLiteral("Punktetabelle"));
     BindDiceKeys(window, [&dice](int i) { return dice.Wuerfel(i); });
     connect(&dice, &DiceRow::Gestoppt, this, &SpokenGame::rollStopped);
-    connect(&bar, &TStatusBar::panelTextSet, this, &SpokenGame::statusChanged);
+    connect(&bar, &TStatusBar::panelTextSet, this, &SpokenGame::statusWritten);
 }
 
 void SpokenGame::rollStopped(const TWurf& Wurf) {
@@ -29,7 +29,7 @@ void SpokenGame::rollStopped(const TWurf& Wurf) {
     bar_.announce(QStringLiteral("Wurf: ") + faces.join(QStringLiteral(", ")));
 }
 
-void SpokenGame::statusChanged(int panel) {
+void SpokenGame::statusWritten(int panel) {
     // Round and player are written at the start of every turn, one after the other (a roll
     // writes only its count): one message for both, once the handler that writes them is done.
     if ((panel != 0 && panel != 1) || turnPending_) {

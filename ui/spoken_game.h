@@ -23,7 +23,7 @@ public:
 
 private:
     void rollStopped(const TWurf& Wurf);
-    void statusChanged(int panel);
+    void statusWritten(int panel);
 
     TStatusBar& bar_;
     DiceRow& dice_;
