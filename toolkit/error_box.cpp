@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QWidget>
 
 #include <exception>
@@ -34,12 +33,9 @@ QString ApplicationTitle() {
 }
 
 void ShowErrorBox(const QString& message, QWidget* parent) {
-    const QString title = ApplicationTitle();
-    const QPointer<QWidget> wasActive = QApplication::activeWindow();
-    MessageDlgWithCaption(title, WithPeriod(message), TMsgDlgType::mtError, mbOK, parent);
-    if (wasActive) {
-        wasActive->activateWindow();
-    }
+    // Like every box, it gives the activation back to the window that had it.
+    MessageDlgWithCaption(ApplicationTitle(), WithPeriod(message), TMsgDlgType::mtError, mbOK,
+                          parent);
 }
 
 void guarded(const std::function<void()>& handler, QWidget* parent) {
