@@ -6,6 +6,7 @@
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "support/monkey_input.h"
+#include "support/timer_ticks.h"
 #include "toolkit/dice_control.h"
 #include "ui/main_window.h"
 
@@ -33,21 +34,6 @@ using Answer = std::function<void(TfrmQuintolo& window, QWidget* modal)>;
 QPoint CellCentre(TfrmQuintolo& w, int row) {
     return w.StringGrid1->cellRect(1, row).center();
 }
-
-// The timer events a widget gets.
-class TimerTicks : public QObject {
-public:
-    explicit TimerTicks(QObject* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer) {
-            ++count;
-        }
-        return false;
-    }
-};
 
 void PressF1(TfrmQuintolo& w) {
     const QKeyCombination f1 = w.mnuSpielanleitung->shortcut()[0];

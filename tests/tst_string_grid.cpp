@@ -1,4 +1,5 @@
 #include "support/modal.h"
+#include "support/timer_ticks.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/string_grid.h"
 
@@ -612,21 +613,6 @@ namespace {
 // delivers the button's release, if at all, where the window system would. The point is
 // the held cell in the host window's coordinates.
 using InputTaken = std::function<void(Host& host, QPoint held)>;
-
-// The timer events the grid gets.
-class TimerTicks : public QObject {
-public:
-    explicit TimerTicks(QObject* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer) {
-            ++count;
-        }
-        return false;
-    }
-};
 
 // A modal dialog over the host, open for a few drag steps; whileOpen runs just before it
 // closes.
