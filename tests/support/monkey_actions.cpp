@@ -1,10 +1,12 @@
 #include "support/monkey_actions.h"
 
 #include "support/monkey_input.h"
+#include "support/monkey_time.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -48,6 +50,35 @@ bool GameOver(const TfrmQuintolo& w) {
     return !w.btnNaechster->isHidden() && !w.btnNaechster->isEnabled();
 }
 
+// A click; in real time its button may stay down a while, and the program runs meanwhile.
+void Click(QWidget* widget, QPoint at, const MonkeyEvent& e) {
+    if (e.hold == 0) {
+        ClickOn(widget, at, e.button, e.modifiers);
+        return;
+    }
+    const QPointer<QWidget> alive = widget;
+    PressOn(widget, at, e.button, e.modifiers);
+    RealWait(static_cast<int>(e.hold));
+    if (alive) {
+        ReleaseOn(widget, at, e.button, e.modifiers);
+    } else {
+        ReleasedElsewhere(e.button);
+    }
+}
+
+// What a left click on a cell must pick: a play cell's row, or with Shift the row of the
+// current cell, which stays; a fixed cell and the other buttons pick nothing.
+void ExpectPick(MonkeyContext& c, const TStringGrid& grid, int col, int row, Qt::MouseButton button,
+                Qt::KeyboardModifiers modifiers) {
+    const bool playCell = col >= 1 && col <= 8 && row >= 1 && row <= 16;
+    if (button != Qt::LeftButton || !playCell) {
+        c.clickPicks = -1;
+    } else {
+        c.clickPicks = modifiers & Qt::ShiftModifier ? grid.Row() : row;
+    }
+    c.clickNote = QStringLiteral("cell %1,%2").arg(col).arg(row);
+}
+
 // What a greedy player would pick: the most points, an upper row only when it helps
 // towards the bonus, and a further five of a kind into its row.
 int BestRow(const Spielstand& s, const TStringGrid& grid, int col) {
@@ -89,7 +120,8 @@ void ClickOpenRow(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
                     : rows.empty() ? 12
                                    : rows[static_cast<std::size_t>(e.b) % rows.size()];
     c.Note(QStringLiteral("(cell %1,%2)").arg(col).arg(row));
-    ClickOn(grid, grid->cellRect(col, row).center());
+    ExpectPick(c, *grid, col, row, Qt::LeftButton, Qt::NoModifier);
+    Click(grid, grid->cellRect(col, row).center(), e);
 }
 
 // Loaded dice: faces that a roll could have left, shown and in Wurf.
@@ -116,6 +148,7 @@ void LuckyPick(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
     if (e.b >= 6) {
         const int f = e.b - 2;
         Load(w, {f, f, f, f, f});
+        ExpectPick(c, *w.StringGrid1, s.Spieler, 12, Qt::LeftButton, Qt::NoModifier);
         ClickOn(w.StringGrid1, w.StringGrid1->cellRect(s.Spieler, 12).center());
         return;
     }
@@ -131,7 +164,90 @@ void LuckyPick(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
         c.Note(QStringLiteral("(the cell is scrolled out of view)"));
         return;
     }
+    ExpectPick(c, *w.StringGrid1, s.Spieler, f, Qt::LeftButton, Qt::NoModifier);
     ClickOn(w.StringGrid1, cell.center());
+}
+
+// What raises a modal window while the button is held.
+void OpenWhileHeld(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
+    switch (HeldOpener(e.c)) {
+    case HeldOpener::F1:
+        KeyOn(&w, Qt::Key_F1);
+        break;
+    case HeldOpener::Instructions:
+        MenuByKeys(c, w, Qt::Key_H, Qt::Key_S);
+        break;
+    case HeldOpener::Info:
+        MenuByKeys(c, w, Qt::Key_H, Qt::Key_I);
+        break;
+    case HeldOpener::Quit:
+        MenuByKeys(c, w, Qt::Key_S, Qt::Key_B);
+        break;
+    case HeldOpener::NewGame:
+        MenuByKeys(c, w, Qt::Key_S, Qt::Key_N);
+        break;
+    case HeldOpener::CloseBox:
+        w.close();
+        break;
+    case HeldOpener::CloseRequest:
+        CloseFromOutside(&w);
+        break;
+    case HeldOpener::KeyPick:
+        KeyOn(&w, Qt::Key(e.key), e.modifiers);
+        break;
+    }
+}
+
+// The left button goes down on a play cell and stays down while a modal window opens; the
+// modal window takes the release, or the release comes once it has gone, or never.
+void HeldPress(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
+    TStringGrid* grid = w.StringGrid1;
+    const int col = e.a == 0 ? w.Spiel.Spieler : e.a;
+    const QRect cell = grid->cellRect(col, e.b);
+    if (cell.isEmpty()) {
+        c.Note(QStringLiteral("(the cell is scrolled out of view)"));
+        return;
+    }
+    ++c.counts.heldPresses;
+    const QPoint at = cell.center();
+    c.Note(QStringLiteral("(cell %1,%2)").arg(col).arg(e.b));
+    PressOn(grid, at);
+    if (e.hold > 0) {
+        RealWait(static_cast<int>(e.hold)); // the grid's drag steps run meanwhile
+    }
+    const HeldRelease release = HeldRelease(e.d);
+    bool released = false;
+    if (release == HeldRelease::OnModal || release == HeldRelease::OnBlocked) {
+        c.whileModal = [&](QWidget* modal) {
+            released = true;
+            if (release == HeldRelease::OnModal) {
+                c.Note(QStringLiteral("release on '%1'").arg(modal->windowTitle()));
+                ReleaseOn(modal, modal->rect().center());
+            } else {
+                c.Note(QStringLiteral("release on the main window"));
+                ReleaseOn(grid, at);
+            }
+        };
+    }
+    const int modalsBefore = c.counts.modals;
+    OpenWhileHeld(c, w, e);
+    c.whileModal = nullptr;
+    if (c.counts.modals == modalsBefore) {
+        c.Note(QStringLiteral("(no modal window opened: released on the cell)"));
+        ReleaseOn(grid, at);
+        return;
+    }
+    ++c.counts.swallowedReleases;
+    if (release == HeldRelease::Late) {
+        ++c.counts.lateReleases;
+        c.Note(QStringLiteral("release on the cell"));
+        const std::size_t before = c.picks.size();
+        ReleaseOn(grid, at);
+        c.picksOnLateRelease.assign(c.picks.begin() + static_cast<std::ptrdiff_t>(before),
+                                    c.picks.end());
+    } else if (!released) {
+        ReleasedElsewhere(Qt::LeftButton);
+    }
 }
 
 void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
@@ -149,9 +265,15 @@ void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
         const QPoint at(std::clamp(cell.center().x() + e.c, cell.left(), cell.right()),
                         std::clamp(cell.center().y() + e.d, cell.top(), cell.bottom()));
         if (e.action == MonkeyAction::ClickCell) {
-            ClickOn(grid, at, e.button, e.modifiers);
+            ExpectPick(c, *grid, e.a, e.b, e.button, e.modifiers);
+            Click(grid, at, e);
         } else {
+            // The second press of a double click picks nothing, unless a modal window that
+            // the first pick opened has made two single clicks of it.
+            ExpectPick(c, *grid, e.a, e.b, Qt::LeftButton, Qt::NoModifier);
+            const int modalsBefore = c.modalsThisAction;
             DoubleClickOn(grid, at);
+            c.pickedTwice = c.modalsThisAction > modalsBefore;
         }
         break;
     }
@@ -166,17 +288,20 @@ void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
         }
         PressOn(grid, from.center());
         MoveOn(grid, GridPoint(*grid, e.c, e.d));
+        if (e.hold > 0) {
+            RealWait(static_cast<int>(e.hold)); // beyond the cells the drag steps on its own
+        }
         ReleaseOn(grid, GridPoint(*grid, e.c, e.d));
         break;
     }
     case MonkeyAction::ClickDie:
-        ClickOn(w.Wuerfelreihe->Wuerfel(e.a), QPoint(33, 33), e.button);
+        Click(w.Wuerfelreihe->Wuerfel(e.a), QPoint(33, 33), e);
         break;
     case MonkeyAction::DoubleClickDie:
         DoubleClickOn(w.Wuerfelreihe->Wuerfel(e.a), QPoint(33, 33));
         break;
     case MonkeyAction::ClickButton:
-        ClickOn(w.clientArea(), QPoint(228 + e.a, 88 + e.b), e.button);
+        Click(w.clientArea(), QPoint(228 + e.a, 88 + e.b), e);
         break;
     case MonkeyAction::DoubleClickButton:
         DoubleClickOn(w.clientArea(), QPoint(228 + e.a, 88 + e.b));
@@ -185,6 +310,9 @@ void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
         ClickOn(w.clientArea(), QPoint(e.a, e.b), e.button);
         break;
     case MonkeyAction::Key:
+        if (e.modifiers & Qt::AltModifier) {
+            ++c.counts.accessKeys;
+        }
         KeyOn(&w, Qt::Key(e.a), e.modifiers);
         break;
     case MonkeyAction::NewGame:
@@ -227,6 +355,9 @@ void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
     case MonkeyAction::LuckyPick:
         LuckyPick(c, w, e);
         break;
+    case MonkeyAction::HeldPress:
+        HeldPress(c, w, e);
+        break;
     }
 }
 
@@ -234,6 +365,34 @@ void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
 
 void PerformMonkeyAction(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
     Perform(c, w, e);
+}
+
+int PlayOnQuickly(MonkeyContext& c, TfrmQuintolo& w, int turnsLeft) {
+    StepDiceAtEveryPass(w);
+    const Spielstand& s = w.Spiel;
+    const auto left = [&s] {
+        return (13 - s.Runde) * s.Spielerzahl + s.Spielerzahl - s.Spieler + 1;
+    };
+    int turns = 0;
+    while (left() > turnsLeft && !GameOver(w)) {
+        for (int pass = 0; pass < 100 && w.Wuerfelreihe->Rollt(); ++pass) {
+            c.now += 100;
+            QCoreApplication::processEvents();
+        }
+        MonkeyEvent pick;
+        pick.action = MonkeyAction::ClickOpenRow;
+        pick.b = -2;
+        for (int attempt = 0; attempt < 14 && !w.Spiel.Gewertet; ++attempt) {
+            ClickOpenRow(c, w, pick);
+            pick.b = attempt;
+        }
+        if (!w.Spiel.Gewertet) {
+            break;
+        }
+        KeyOn(&w, Qt::Key_N);
+        ++turns;
+    }
+    return turns;
 }
 
 } // namespace quintolo::test

@@ -3,6 +3,7 @@
 #include "support/modal.h"
 #include "support/monkey_actions.h"
 #include "support/monkey_input.h"
+#include "support/monkey_time.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -16,6 +17,101 @@
 namespace quintolo::test {
 
 namespace {
+
+// What the grid does that the rules look at: its picks, by the row current at each, and the
+// timer events it gets while the monkey waits between two actions with no button held.
+class GridWatch : public QObject {
+public:
+    GridWatch(TStringGrid* grid, MonkeyContext& c) : c_(c) {
+        grid->installEventFilter(this);
+        connect(grid, &TStringGrid::OnClick, this,
+                [this, grid] { c_.picks.push_back(grid->Row()); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (c_.waiting && event->type() == QEvent::Timer) {
+            ++c_.gridTicksWhileWaiting;
+        }
+        return false;
+    }
+
+private:
+    MonkeyContext& c_;
+};
+
+// The dice step at their own interval again.
+void RealDiceSteps(TfrmQuintolo& w) {
+    constexpr quint32 DiceStepMs = 60; // what a die is built with
+    for (int i = 1; i <= 5; ++i) {
+        w.Wuerfelreihe->Wuerfel(i)->setInterval(DiceStepMs);
+    }
+}
+
+// The window, its first game begun. On the virtual clock its dice step at every pass. In real
+// time they run on their own clock (speed 1), or on one that turns from virtual to real time,
+// at the run's speed, once the game has been played on quickly until a turns are left.
+std::unique_ptr<TfrmQuintolo> StartWindow(MonkeyContext& c, const MonkeyOptions& options,
+                                          const MonkeyEvent& start) {
+    const bool ownClock = options.realTime == 1 && start.a == 0;
+    const bool virtualFirst = !options.realTime || start.a > 0;
+    DiceTime diceTime(c.now, std::max(options.realTime, 1));
+    if (!virtualFirst) {
+        diceTime.start();
+    }
+    c.realTime = virtualFirst ? 0 : options.realTime;
+    auto w =
+        std::make_unique<TfrmQuintolo>(nullptr, ownClock ? TRxDice::Clock() : diceTime.clock());
+    c.window = w.get();
+    if (virtualFirst) {
+        StepDiceAtEveryPass(*w);
+    }
+    w->show();
+    if (!options.realTime || !virtualFirst) {
+        return w;
+    }
+    const int turns = PlayOnQuickly(c, *w, start.a);
+    c.Note(QStringLiteral("(played on quickly to Runde %1, Spieler %2)")
+               .arg(w->Spiel.Runde)
+               .arg(w->Spiel.Spieler));
+    // The figures are those of the storm itself.
+    const int games = c.counts.gamesStarted;
+    c.counts = MonkeyCounts{};
+    c.counts.gamesStarted = games;
+    c.counts.turnsPlayedOn = turns;
+    c.picks.clear();
+    c.clickPicks.reset();
+    RealDiceSteps(*w);
+    diceTime.start();
+    c.realTime = options.realTime;
+    return w;
+}
+
+// The time before an action: on the virtual clock the dice take their steps; in real time it
+// passes with the event loop running, or, in a burst, with the program busy, or until the
+// dice have come to rest.
+void Before(MonkeyContext& c, const TfrmQuintolo& w, const MonkeyEvent& e) {
+    if (!c.realTime) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (e.burst) {
+        ++c.counts.bursts;
+        BusyWait(static_cast<int>(e.delay));
+        return;
+    }
+    c.waiting = true;
+    if (e.rest) {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            RealWait(5);
+        } while (w.Wuerfelreihe->Rollt() && waited.elapsed() < e.delay);
+    } else {
+        RealWait(static_cast<int>(e.delay));
+    }
+    c.waiting = false;
+}
 
 // What the window system and the player do between two actions: a menu left open is closed
 // with Escape, and the main window is active again once its dialogs have gone.
@@ -105,31 +201,34 @@ MonkeyResult ReplayMonkey(const std::vector<MonkeyEvent>& events, const MonkeyOp
     watchdog.start();
 
     std::unique_ptr<TfrmQuintolo> w;
+    std::unique_ptr<GridWatch> gridWatch;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const MonkeyEvent& e = events[i];
-        c.answers.seed(e.answerSeed);
-        c.action = static_cast<int>(i);
-        c.modalsThisAction = 0;
-        c.crossOutsThisAction = 0;
+        if (options.stopAfterMs > 0 && w && clock.elapsed() >= options.stopAfterMs) {
+            break;
+        }
+        c.BeginAction(static_cast<int>(i), e.answerSeed);
         c.now += e.delay;
         if (c.log) {
-            c.log->append(QStringLiteral("%1  %2").arg(i, 6).arg(Describe(e)));
+            // In real time the line tells when the action came.
+            const QString at =
+                options.realTime ? QStringLiteral(" %1 ms").arg(clock.elapsed(), 6) : QString();
+            c.log->append(QStringLiteral("%1%2  %3").arg(i, 6).arg(at, Describe(e)));
         }
         if (e.action == MonkeyAction::Start) {
             if (w) {
                 continue;
             }
-            w = std::make_unique<TfrmQuintolo>(nullptr, [&c] { return c.now; });
-            c.window = w.get();
-            StepDiceAtEveryPass(*w);
-            w->show();
+            w = StartWindow(c, options, e);
+            gridWatch = std::make_unique<GridWatch>(w->StringGrid1, c);
         } else if (!w) {
             continue;
         } else {
             // The dice take their steps, then the player acts.
-            QCoreApplication::processEvents();
+            Before(c, *w, e);
             c.rollingBefore = w->Wuerfelreihe->Rollt();
             c.scoredBefore = w->Spiel.Gewertet;
+            const InputBurst burst(options.realTime && e.burst);
             PerformMonkeyAction(c, *w, e);
         }
         Settle(c, *w);
@@ -162,6 +261,7 @@ MonkeyResult ReplayMonkey(const std::vector<MonkeyEvent>& events, const MonkeyOp
     const int events_ = result.counts.events;
     result.counts = c.counts;
     result.counts.events = events_;
+    gridWatch.reset();
     w.reset();
     QCoreApplication::processEvents();
     result.ms = clock.elapsed();
