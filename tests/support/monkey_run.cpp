@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 namespace quintolo::test {
 
@@ -70,7 +71,10 @@ std::unique_ptr<TfrmQuintolo> StartWindow(MonkeyContext& c, const MonkeyOptions&
     if (!options.realTime || !virtualFirst) {
         return w;
     }
+    // The log tells where the storm begins, not every turn before.
+    QStringList* log = std::exchange(c.log, nullptr);
     const int turns = PlayOnQuickly(c, *w, start.a);
+    c.log = log;
     c.Note(QStringLiteral("(played on quickly to Runde %1, Spieler %2)")
                .arg(w->Spiel.Runde)
                .arg(w->Spiel.Spieler));
