@@ -8,6 +8,7 @@
 #include "game/score_sheet.h"
 #include "support/modal.h"
 #include "support/monkey_input.h"
+#include "support/monkey_time.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/digit_field.h"
 #include "ui/main_window.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <utility>
 #include <vector>
 
 namespace quintolo::test {
@@ -75,7 +77,9 @@ void AnswerNames(MonkeyContext& c, TfrmNamen* dialog) {
         // A new game has just built its dice and seeded their generator from the clock.
         c.diceSeed = static_cast<std::uint32_t>(c.answers());
         w->engine().seed(c.diceSeed);
-        StepDiceAtEveryPass(*w);
+        if (!c.realTime) {
+            StepDiceAtEveryPass(*w);
+        }
     }
     QObject::connect(dialog, &QDialog::finished, dialog, [&c, dialog] {
         for (int n = 1; n <= 8; ++n) {
@@ -348,6 +352,22 @@ void AnswerBox(MonkeyContext& c, QMessageBox* box) {
     } else if (QAbstractButton* cancel = findButton(box, QStringLiteral("Abbrechen"))) {
         // The close query: never "OK", the window stays.
         ++c.counts.closeQueries;
+        TfrmQuintolo* w = c.Window();
+        if (c.realTime && w && c.Percent(35)) {
+            // Asked again meanwhile: the question stays the one question.
+            ++c.counts.closesWhileAsking;
+            if (c.Percent(50)) {
+                c.Note(QStringLiteral("close request to the main window"));
+                CloseFromOutside(w);
+            } else {
+                c.Note(QStringLiteral("close box of the main window"));
+                w->close();
+            }
+            if (!box->isVisible()) {
+                c.Note(QStringLiteral("(the close query has gone)"));
+                return;
+            }
+        }
         if (r < 50) {
             how = QStringLiteral("click Abbrechen");
             ClickOn(cancel);
@@ -428,6 +448,18 @@ TfrmQuintolo* MonkeyContext::Window() {
     return window;
 }
 
+void MonkeyContext::BeginAction(int index, std::uint32_t answerSeed) {
+    answers.seed(answerSeed);
+    action = index;
+    modalsThisAction = 0;
+    crossOutsThisAction = 0;
+    picks.clear();
+    clickPicks.reset();
+    pickedTwice = false;
+    picksOnLateRelease.clear();
+    gridTicksWhileWaiting = 0;
+}
+
 void MonkeyContext::Note(const QString& line) {
     if (log) {
         log->append(QStringLiteral("      ") + line);
@@ -458,6 +490,22 @@ void AnswerModal(MonkeyContext& c, QWidget* modal) {
     // Time goes on while the widget is open: dice roll on and stop meanwhile.
     c.now += static_cast<std::uint32_t>(c.Percent(20) ? c.Below(1300) : c.Below(100));
     c.Note(QStringLiteral("answer '%1':").arg(modal->windowTitle()));
+    // The answer comes at a human pace, whatever the input before it.
+    const InputBurst paced(false);
+    if (c.whileModal) {
+        std::exchange(c.whileModal, {})(modal);
+    }
+    if (c.realTime) {
+        // A moment to read it, in real time.
+        const QPointer<QWidget> alive = modal;
+        RealWait(c.Percent(12) ? 40 + c.Below(210) : c.Below(20));
+        if (!alive || !alive->isVisible()) {
+            c.Note(QStringLiteral("(closed meanwhile)"));
+            c.answering.removeAll(QPointer<QWidget>());
+            c.answering.removeAll(alive);
+            return;
+        }
+    }
 
     if (c.modalsThisAction > 300) {
         if (c.fault.isEmpty()) {

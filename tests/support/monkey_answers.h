@@ -10,7 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +37,14 @@ struct MonkeyCounts {
     int closeQueries = 0;
     int extraFiveOfAKind = 0;
     int upperBonuses = 0;
+    // Real time only.
+    int accessKeys = 0;        // Alt+W and Alt+n
+    int bursts = 0;            // actions that followed the one before with nothing processed
+    int heldPresses = 0;       // presses held on the grid while a modal window was to open
+    int swallowedReleases = 0; // held presses over which a modal window did open
+    int lateReleases = 0;      // of them, released on the grid after the modal window went
+    int closesWhileAsking = 0; // close requests while the close query was open
+    int turnsPlayedOn = 0;     // before the storm, to begin late in the game
 };
 
 struct MonkeyContext {
@@ -60,7 +71,31 @@ struct MonkeyContext {
     QStringList* log = nullptr; // the answers, when wanted
     MonkeyCounts counts;
 
+    // 0: the run goes on the virtual clock; otherwise in real time, with the dice's clock at
+    // this speed (1: the dice's own clock). In real time the player takes a moment to read
+    // each modal widget, and now and then asks again to close while the close query is open.
+    int realTime = 0;
+    // Run once, on the next modal widget to open, before it is answered: what a held press
+    // does with its button meanwhile.
+    std::function<void(QWidget* modal)> whileModal;
+
+    // What the grid picked during the action (its current row at each pick), and what it
+    // had to pick: a plain click on a play cell picks its row, once; -1: nothing. A double
+    // click picks it once too, or twice where a modal window opened by the first pick took
+    // the second click out of the double click.
+    std::vector<int> picks;
+    std::optional<int> clickPicks;
+    bool pickedTwice = false; // a double click over which a modal window opened
+    QString clickNote;        // the click, for the report
+    // Picks made by a release after a modal window had taken the button's release.
+    std::vector<int> picksOnLateRelease;
+    // The grid's timer events while the monkey waited between actions, no button held.
+    bool waiting = false;
+    int gridTicksWhileWaiting = 0;
+
     QList<QPointer<QWidget>> answering; // widgets whose answer is under way
+    // Forgets what the action before saw, for the action of the given index.
+    void BeginAction(int index, std::uint32_t answerSeed);
     void Note(const QString& line);
     int Below(int n);
     bool Percent(int p) { return Below(100) < p; }

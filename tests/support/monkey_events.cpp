@@ -1,5 +1,7 @@
 #include "support/monkey_events.h"
 
+#include "support/monkey_draw.h"
+
 #include <QKeySequence>
 
 #include <array>
@@ -8,19 +10,6 @@
 namespace quintolo::test {
 
 namespace {
-
-class Draw {
-public:
-    explicit Draw(std::uint32_t seed) : rng_(seed) {}
-    // 0 to n - 1.
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool percent(int p) { return below(100) < p; }
-    std::uint32_t seed() { return static_cast<std::uint32_t>(rng_()); }
-
-private:
-    std::mt19937 rng_;
-};
 
 // The keys a player presses on the main window; the grid's keys come with every modifier.
 constexpr std::array<Qt::Key, 8> GridKeys{Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Left,
@@ -45,31 +34,6 @@ Qt::KeyboardModifiers GridModifiers(Draw& draw) {
     return Qt::ControlModifier | Qt::ShiftModifier;
 }
 
-MonkeyEvent KeyEvent(Draw& draw) {
-    MonkeyEvent e;
-    e.action = MonkeyAction::Key;
-    const int r = draw.below(100);
-    if (r < 70) {
-        e.a = GridKeys[static_cast<std::size_t>(draw.below(GridKeys.size()))];
-        e.modifiers = GridModifiers(draw);
-    } else if (r < 75) {
-        e.a = Qt::Key_Backtab; // Shift+Tab
-        e.modifiers = Qt::ShiftModifier;
-    } else if (r < 79) {
-        constexpr std::array<Qt::Key, 4> combos{Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z};
-        e.a = combos[static_cast<std::size_t>(draw.below(combos.size()))];
-        e.modifiers = Qt::ControlModifier;
-    } else {
-        e.a = OtherKeys[static_cast<std::size_t>(draw.below(OtherKeys.size()))];
-    }
-    return e;
-}
-
-Qt::MouseButton SomeButton(Draw& draw) {
-    const int r = draw.below(100);
-    return r < 90 ? Qt::LeftButton : r < 96 ? Qt::RightButton : Qt::MiddleButton;
-}
-
 std::uint32_t Delay(Draw& draw) {
     const int r = draw.below(100);
     if (r < 30) {
@@ -90,6 +54,40 @@ int Pack(const std::array<int, 5>& faces) {
         packed = packed * 8 + faces[static_cast<std::size_t>(i)];
     }
     return packed;
+}
+
+} // namespace
+
+MonkeyEvent GridKeyEvent(Draw& draw) {
+    MonkeyEvent e;
+    e.action = MonkeyAction::Key;
+    e.a = GridKeys[static_cast<std::size_t>(draw.below(GridKeys.size()))];
+    e.modifiers = GridModifiers(draw);
+    return e;
+}
+
+MonkeyEvent KeyEvent(Draw& draw) {
+    MonkeyEvent e;
+    e.action = MonkeyAction::Key;
+    const int r = draw.below(100);
+    if (r < 70) {
+        e = GridKeyEvent(draw);
+    } else if (r < 75) {
+        e.a = Qt::Key_Backtab; // Shift+Tab
+        e.modifiers = Qt::ShiftModifier;
+    } else if (r < 79) {
+        constexpr std::array<Qt::Key, 4> combos{Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z};
+        e.a = combos[static_cast<std::size_t>(draw.below(combos.size()))];
+        e.modifiers = Qt::ControlModifier;
+    } else {
+        e.a = OtherKeys[static_cast<std::size_t>(draw.below(OtherKeys.size()))];
+    }
+    return e;
+}
+
+Qt::MouseButton SomeButton(Draw& draw) {
+    const int r = draw.below(100);
+    return r < 90 ? Qt::LeftButton : r < 96 ? Qt::RightButton : Qt::MiddleButton;
 }
 
 // Five and four of a kind most often, so that the five-of-a-kind row with its extra rule and
@@ -113,6 +111,8 @@ int LoadedFaces(Draw& draw) {
     const int low = draw.between(1, 2);
     return Pack({low + 4, low + 2, low, low + 3, low + 1}); // large straight
 }
+
+namespace {
 
 MonkeyEvent Next(Draw& draw) {
     MonkeyEvent e;
@@ -209,6 +209,61 @@ QString ModifierName(Qt::KeyboardModifiers modifiers) {
     return name;
 }
 
+QString KeyName(int key, Qt::KeyboardModifiers modifiers) {
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString();
+}
+
+QString OpenerName(const MonkeyEvent& e) {
+    switch (HeldOpener(e.c)) {
+    case HeldOpener::F1:
+        return QStringLiteral("key F1");
+    case HeldOpener::Instructions:
+        return QStringLiteral("Spielanleitung by Alt+H, S");
+    case HeldOpener::Info:
+        return QStringLiteral("Info by Alt+H, I");
+    case HeldOpener::Quit:
+        return QStringLiteral("Beenden by Alt+S, B");
+    case HeldOpener::NewGame:
+        return QStringLiteral("new game by Alt+S, N");
+    case HeldOpener::CloseBox:
+        return QStringLiteral("close box");
+    case HeldOpener::CloseRequest:
+        return QStringLiteral("close request (Alt+F4)");
+    case HeldOpener::KeyPick:
+        return QStringLiteral("key ") + KeyName(e.key, e.modifiers);
+    }
+    return QString();
+}
+
+QString ReleaseName(const MonkeyEvent& e) {
+    switch (HeldRelease(e.d)) {
+    case HeldRelease::OnModal:
+        return QStringLiteral("released on the modal window");
+    case HeldRelease::OnBlocked:
+        return QStringLiteral("released on the blocked main window");
+    case HeldRelease::Late:
+        return QStringLiteral("released late on the cell");
+    case HeldRelease::Never:
+        return QStringLiteral("never released");
+    }
+    return QString();
+}
+
+QString Timing(const MonkeyEvent& e) {
+    if (e.rest) {
+        return QStringLiteral("(dice at rest, %1 ms at most) ").arg(e.delay);
+    }
+    QString line = e.delay ? QStringLiteral("+%1 ms ").arg(e.delay) : QString();
+    if (e.burst) {
+        line += QStringLiteral("(busy) ");
+    }
+    return line;
+}
+
+QString Held(const MonkeyEvent& e) {
+    return e.hold ? QStringLiteral(", held %1 ms").arg(e.hold) : QString();
+}
+
 } // namespace
 
 std::vector<MonkeyEvent> MonkeyEvents(std::uint32_t seed, int count) {
@@ -232,40 +287,45 @@ int LoadedFace(const MonkeyEvent& event, int die) {
 }
 
 QString Describe(const MonkeyEvent& e) {
-    QString line = e.delay ? QStringLiteral("+%1 ms ").arg(e.delay) : QString();
+    const QString line = Timing(e);
     const QString click =
         ModifierName(e.modifiers) + ButtonName(e.button) + QStringLiteral("click");
     switch (e.action) {
     case MonkeyAction::Start:
-        return line + QStringLiteral("start");
+        return line +
+               (e.a > 0 ? QStringLiteral("start, played on quickly to the last %1 turns").arg(e.a)
+                        : QStringLiteral("start"));
     case MonkeyAction::ClickCell:
-        return line + QStringLiteral("%1 cell %2,%3").arg(click).arg(e.a).arg(e.b);
+        return line + QStringLiteral("%1 cell %2,%3").arg(click).arg(e.a).arg(e.b) + Held(e);
     case MonkeyAction::ClickOpenRow:
         if (e.b == -1) {
-            return line + QStringLiteral("click the five-of-a-kind row in column %1").arg(e.a);
+            return line + QStringLiteral("click the five-of-a-kind row in column %1").arg(e.a) +
+                   Held(e);
         }
         if (e.b == -2) {
-            return line + QStringLiteral("click the best row for the roll in column %1").arg(e.a);
+            return line + QStringLiteral("click the best row for the roll in column %1").arg(e.a) +
+                   Held(e);
         }
-        return line + QStringLiteral("click open row #%1 in column %2").arg(e.b).arg(e.a);
+        return line + QStringLiteral("click open row #%1 in column %2").arg(e.b).arg(e.a) + Held(e);
     case MonkeyAction::DoubleClickCell:
         return line + QStringLiteral("double-click cell %1,%2").arg(e.a).arg(e.b);
     case MonkeyAction::DragCell:
         return line +
-               QStringLiteral("drag cell %1,%2 to %3,%4").arg(e.a).arg(e.b).arg(e.c).arg(e.d);
+               QStringLiteral("drag cell %1,%2 to %3,%4").arg(e.a).arg(e.b).arg(e.c).arg(e.d) +
+               Held(e);
     case MonkeyAction::ClickDie:
-        return line + QStringLiteral("%1 die %2").arg(click).arg(e.a);
+        return line + QStringLiteral("%1 die %2").arg(click).arg(e.a) + Held(e);
     case MonkeyAction::DoubleClickDie:
         return line + QStringLiteral("double-click die %1").arg(e.a);
     case MonkeyAction::ClickButton:
-        return line + QStringLiteral("%1 turn button at %2,%3").arg(click).arg(e.a).arg(e.b);
+        return line + QStringLiteral("%1 turn button at %2,%3").arg(click).arg(e.a).arg(e.b) +
+               Held(e);
     case MonkeyAction::DoubleClickButton:
         return line + QStringLiteral("double-click turn button at %1,%2").arg(e.a).arg(e.b);
     case MonkeyAction::ClickAt:
         return line + QStringLiteral("%1 window at %2,%3").arg(click).arg(e.a).arg(e.b);
     case MonkeyAction::Key:
-        return line + QStringLiteral("key ") +
-               QKeySequence(QKeyCombination(e.modifiers, Qt::Key(e.a))).toString();
+        return line + QStringLiteral("key ") + KeyName(e.a, e.modifiers);
     case MonkeyAction::NewGame:
         return line + (e.a ? QStringLiteral("new game by Alt+S, N")
                            : QStringLiteral("new game by the menu"));
@@ -291,6 +351,11 @@ QString Describe(const MonkeyEvent& e) {
                           .arg(LoadedFace(e, 3))
                           .arg(LoadedFace(e, 4))
                           .arg(LoadedFace(e, 5));
+    case MonkeyAction::HeldPress:
+        return line + QStringLiteral("press cell %1,%2%3, then %4, %5")
+                          .arg(e.a)
+                          .arg(e.b)
+                          .arg(Held(e), OpenerName(e), ReleaseName(e));
     }
     return line;
 }

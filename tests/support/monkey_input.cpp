@@ -1,5 +1,6 @@
 #include "support/monkey_input.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -9,12 +10,104 @@ namespace quintolo::test {
 
 namespace {
 
+bool bursting = false;
+
 QWindow* WindowOf(QWidget* widget) {
     return widget->window()->windowHandle();
 }
 
 QPoint InWindow(QWidget* widget, QPoint local) {
     return widget->mapTo(widget->window(), local);
+}
+
+// What the program does with the input once it has arrived, unless a burst goes on.
+void Process() {
+    if (!bursting) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The steps of Qt Test's own mouse input, each event straight to the window: the test
+// library's clock for the events goes on by a millisecond, and by more than a double-click
+// interval after each release, so that only a double click is taken for one.
+enum class Mouse { Press, Release, Click, DoubleClick, Move };
+
+void MouseEvent(QWindow* window, Mouse what, QPoint pos, Qt::MouseButton button,
+                Qt::KeyboardModifiers modifiers) {
+    using QTestPrivate::qtestMouseButtons;
+    const QPointer<QWindow> w(window);
+    const QPointF global = window->mapToGlobal(pos);
+    QTest::lastMouseTimestamp += 1;
+    const auto send = [&](QEvent::Type type) {
+        if (type == QEvent::MouseButtonPress) {
+            qtestMouseButtons.setFlag(button, true);
+        } else if (type == QEvent::MouseButtonRelease) {
+            qtestMouseButtons.setFlag(button, false);
+        }
+        if (w) {
+            qt_handleMouseEvent(w, pos, global, qtestMouseButtons,
+                                type == QEvent::MouseMove ? Qt::NoButton : button, type, modifiers,
+                                QTest::lastMouseTimestamp);
+        }
+    };
+    switch (what) {
+    case Mouse::DoubleClick:
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        [[fallthrough]];
+    case Mouse::Click:
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        break;
+    case Mouse::Press:
+        send(QEvent::MouseButtonPress);
+        break;
+    case Mouse::Release:
+        send(QEvent::MouseButtonRelease);
+        break;
+    case Mouse::Move:
+        send(QEvent::MouseMove);
+        break;
+    }
+    if (what != Mouse::Press && what != Mouse::Move) {
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    Process();
+}
+
+// A key with its modifiers, pressed and released as a keyboard does: the modifier keys
+// first, then the key, then the modifier keys up again.
+void KeyEvent(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    const QPointer<QWindow> w(window);
+    const auto send = [&](QEvent::Type type, int code, Qt::KeyboardModifiers held,
+                          const QString& carried) {
+        if (w) {
+            qt_handleKeyEvent(w, type, code, held, carried);
+            Process();
+        }
+    };
+    const Qt::KeyboardModifiers shift = modifiers & Qt::ShiftModifier;
+    const Qt::KeyboardModifiers shiftCtrl = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (modifiers & Qt::ShiftModifier) {
+        send(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, QString());
+    }
+    if (modifiers & Qt::ControlModifier) {
+        send(QEvent::KeyPress, Qt::Key_Control, shift, QString());
+    }
+    if (modifiers & Qt::AltModifier) {
+        send(QEvent::KeyPress, Qt::Key_Alt, shiftCtrl, QString());
+    }
+    send(QEvent::KeyPress, key, modifiers, text);
+    send(QEvent::KeyRelease, key, modifiers, text);
+    if (modifiers & Qt::AltModifier) {
+        send(QEvent::KeyRelease, Qt::Key_Alt, modifiers, QString());
+    }
+    if (modifiers & Qt::ControlModifier) {
+        send(QEvent::KeyRelease, Qt::Key_Control, shiftCtrl, QString());
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        send(QEvent::KeyRelease, Qt::Key_Shift, shift, QString());
+    }
 }
 
 Qt::Key KeyOf(QChar c) {
@@ -48,7 +141,7 @@ Qt::Key KeyOf(QChar c) {
 
 void ClickOn(QWidget* widget, QPoint local, Qt::MouseButton button,
              Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(WindowOf(widget), button, modifiers, InWindow(widget, local));
+    MouseEvent(WindowOf(widget), Mouse::Click, InWindow(widget, local), button, modifiers);
 }
 
 void ClickOn(QWidget* widget) {
@@ -56,23 +149,34 @@ void ClickOn(QWidget* widget) {
 }
 
 void DoubleClickOn(QWidget* widget, QPoint local) {
-    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, local));
+    MouseEvent(WindowOf(widget), Mouse::DoubleClick, InWindow(widget, local), Qt::LeftButton,
+               Qt::NoModifier);
 }
 
-void PressOn(QWidget* widget, QPoint local) {
-    QTest::mousePress(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, local));
+void PressOn(QWidget* widget, QPoint local, Qt::MouseButton button,
+             Qt::KeyboardModifiers modifiers) {
+    MouseEvent(WindowOf(widget), Mouse::Press, InWindow(widget, local), button, modifiers);
 }
 
 void MoveOn(QWidget* widget, QPoint local) {
-    QTest::mouseMove(WindowOf(widget), InWindow(widget, local));
+    MouseEvent(WindowOf(widget), Mouse::Move, InWindow(widget, local), Qt::NoButton,
+               Qt::NoModifier);
 }
 
-void ReleaseOn(QWidget* widget, QPoint local) {
-    QTest::mouseRelease(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, local));
+void ReleaseOn(QWidget* widget, QPoint local, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers) {
+    MouseEvent(WindowOf(widget), Mouse::Release, InWindow(widget, local), button, modifiers);
+}
+
+void ReleasedElsewhere(Qt::MouseButton button) {
+    QTestPrivate::qtestMouseButtons.setFlag(button, false);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 void KeyOn(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(WindowOf(widget), key, modifiers);
+    const char ascii = QTest::keyToAscii(key);
+    KeyEvent(WindowOf(widget), key, modifiers,
+             ascii ? QString(QChar::fromLatin1(ascii)) : QString());
 }
 
 void TypeOn(QWidget* widget, const QString& text) {
@@ -89,8 +193,22 @@ void TypeOn(QWidget* widget, const QString& text) {
         const Qt::Key key = length == 1 ? KeyOf(c) : Qt::Key_unknown;
         const Qt::KeyboardModifiers shift =
             c.isUpper() && key != Qt::Key_unknown ? Qt::ShiftModifier : Qt::NoModifier;
-        QTest::sendKeyEvent(QTest::Click, WindowOf(widget), key, typed, shift);
+        KeyEvent(WindowOf(widget), key, shift, typed);
     }
+}
+
+void CloseFromOutside(QWidget* widget) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(WindowOf(widget), &close);
+    Process();
+}
+
+InputBurst::InputBurst(bool on) : before_(bursting) {
+    bursting = on;
+}
+
+InputBurst::~InputBurst() {
+    bursting = before_;
 }
 
 } // namespace quintolo::test

@@ -234,6 +234,41 @@ Break CheckDice(TfrmQuintolo& w) {
     return std::nullopt;
 }
 
+QString Rows(const std::vector<int>& rows) {
+    QStringList list;
+    for (int row : rows) {
+        list << QString::number(row);
+    }
+    return rows.empty() ? QStringLiteral("nothing") : QStringLiteral("row ") + list.join(", row ");
+}
+
+Break CheckInput(const MonkeyContext& c) {
+    if (c.clickPicks) {
+        const int row = *c.clickPicks;
+        const bool right = row < 0 ? c.picks.empty()
+                                   : c.picks == std::vector<int>{row} ||
+                                         (c.pickedTwice && c.picks == std::vector<int>{row, row});
+        if (!right) {
+            return Broken(QStringLiteral("a click picks the row it is on"),
+                          QStringLiteral("the click on %1 had to pick %2; the grid picked %3")
+                              .arg(c.clickNote)
+                              .arg(row < 0 ? QStringLiteral("nothing") : Rows({row}))
+                              .arg(Rows(c.picks)));
+        }
+    }
+    if (!c.picksOnLateRelease.empty()) {
+        return Broken(QStringLiteral("a release a modal window took picks nothing"),
+                      QStringLiteral("the release after the modal window picked %1")
+                          .arg(Rows(c.picksOnLateRelease)));
+    }
+    if (c.gridTicksWhileWaiting > 0) {
+        return Broken(
+            QStringLiteral("the grid's timer rests while no button is held"),
+            QStringLiteral("%1 timer events while the monkey waited").arg(c.gridTicksWhileWaiting));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Break MonkeyRules::CheckTurn(TfrmQuintolo& w, MonkeyContext& c) {
@@ -307,8 +342,21 @@ Break MonkeyRules::CheckTurn(TfrmQuintolo& w, MonkeyContext& c) {
         if (s.Gewertet && !c.scoredBefore && c.rollingBefore && w.Wuerfelreihe->Rollt()) {
             return Broken(QStringLiteral("no pick while the dice roll"), both());
         }
+        if (s.Gewertet && w.Wuerfelreihe->Rollt()) {
+            return Broken(
+                QStringLiteral("nothing rolls after the turn's pick"),
+                QStringLiteral("the dice roll, Versuch %1; %2").arg(s.Versuch).arg(both()));
+        }
+        if (s.Gewertet && scoredThisTurn_ && s.Versuch != rollsAtPick_) {
+            return Broken(QStringLiteral("nothing rolls after the turn's pick"),
+                          QStringLiteral("Versuch %1 after the pick at Versuch %2; %3")
+                              .arg(s.Versuch)
+                              .arg(rollsAtPick_)
+                              .arg(both()));
+        }
         if (s.Gewertet && !scoredThisTurn_) {
             scoredThisTurn_ = true;
+            rollsAtPick_ = s.Versuch;
             ++c.counts.picksScored;
             if (now.Bonus - before.Bonus >= 100) {
                 ++c.counts.extraFiveOfAKind;
@@ -361,6 +409,9 @@ Break MonkeyRules::Check(TfrmQuintolo& w, MonkeyContext& c) {
         }
     }
     if (Break b = CheckGrid(w, c)) {
+        return b;
+    }
+    if (Break b = CheckInput(c)) {
         return b;
     }
     if (!w.isVisible()) {

@@ -1,238 +1,120 @@
 #include "support/monkey_run.h"
 
 #include "support/modal.h"
+#include "support/monkey_actions.h"
 #include "support/monkey_input.h"
+#include "support/monkey_time.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 namespace quintolo::test {
 
 namespace {
 
-// A point of the grid, in the grid's coordinates, for a cell address that may lie beyond the
-// cells (column -1 or 9, row -1 or 17): there it lies just outside the grid.
-QPoint GridPoint(const TStringGrid& grid, int col, int row) {
-    const QRect client = grid.contentsRect();
-    constexpr int stepX = TStringGrid::ColWidth + TStringGrid::GridLine;
-    constexpr int stepY = TStringGrid::RowHeight + TStringGrid::GridLine;
-    const int line = row <= 0 ? row : row - grid.TopRow() + 1;
-    int x = client.left() + col * stepX + stepX / 2;
-    int y = client.top() + line * stepY + stepY / 2;
-    if (col < 0) {
-        x = -4;
-    } else if (col > 8) {
-        x = grid.width() + 4;
+// What the grid does that the rules look at: its picks, by the row current at each, and the
+// timer events it gets while the monkey waits between two actions with no button held.
+class GridWatch : public QObject {
+public:
+    GridWatch(TStringGrid* grid, MonkeyContext& c) : c_(c) {
+        grid->installEventFilter(this);
+        connect(grid, &TStringGrid::OnClick, this,
+                [this, grid] { c_.picks.push_back(grid->Row()); });
     }
-    if (row < 0) {
-        y = -4;
-    } else if (row > 16) {
-        y = grid.height() + 4;
-    }
-    return QPoint(x, y);
-}
 
-// The menu item of an Alt+letter menu, chosen with its letter while the menu is open.
-void MenuByKeys(MonkeyContext& c, TfrmQuintolo& w, Qt::Key menu, Qt::Key item) {
-    KeyOn(&w, menu, Qt::AltModifier);
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        KeyOn(popup, item);
-    } else {
-        c.Note(QStringLiteral("(no menu opened)"));
-    }
-}
-
-bool GameOver(const TfrmQuintolo& w) {
-    return !w.btnNaechster->isHidden() && !w.btnNaechster->isEnabled();
-}
-
-// What a greedy player would pick: the most points, an upper row only when it helps
-// towards the bonus, and a further five of a kind into its row.
-int BestRow(const Spielstand& s, const TStringGrid& grid, int col) {
-    const TWertung& column = s.Wertung[s.Spieler];
-    int best = 12, bestValue = -1;
-    for (int r = 1; r <= 13; ++r) {
-        const std::int32_t v = column.Zeilen[static_cast<std::size_t>(r)];
-        int value = -1;
-        if (v < 0) {
-            value = r == 12 ? (IstQuintolo(s.Wurf) ? 50 : 0) : BerechnePunkte(s.Wurf, r);
-            if (r <= 6) {
-                value += value >= 4 * r ? 30 : value >= 3 * r ? 15 : -10;
-            }
-        } else if (r == 12 && v == 50 && IstQuintolo(s.Wurf)) {
-            value = 100;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (c_.waiting && event->type() == QEvent::Timer) {
+            ++c_.gridTicksWhileWaiting;
         }
-        if (value > bestValue && !grid.cellRect(col, r).isEmpty()) {
-            best = r;
-            bestValue = value;
-        }
+        return false;
     }
-    return best;
-}
 
-void ClickOpenRow(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
-    TStringGrid* grid = w.StringGrid1;
-    const Spielstand& s = w.Spiel;
-    const int col = e.a == 0 ? s.Spieler : e.a;
-    std::vector<int> rows;
-    if (e.b >= 0) {
-        for (int r = 1; r <= 13; ++r) {
-            if (s.Wertung[s.Spieler].Zeilen[static_cast<std::size_t>(r)] < 0 &&
-                !grid->cellRect(col, r).isEmpty()) {
-                rows.push_back(r);
-            }
-        }
-    }
-    const int row = e.b == -2      ? BestRow(s, *grid, col)
-                    : rows.empty() ? 12
-                                   : rows[static_cast<std::size_t>(e.b) % rows.size()];
-    c.Note(QStringLiteral("(cell %1,%2)").arg(col).arg(row));
-    ClickOn(grid, grid->cellRect(col, row).center());
-}
+private:
+    MonkeyContext& c_;
+};
 
-// Loaded dice: faces that a roll could have left, shown and in Wurf.
-void Load(TfrmQuintolo& w, const std::array<int, 5>& faces) {
+// The dice step at their own interval again.
+void RealDiceSteps(TfrmQuintolo& w) {
+    constexpr quint32 DiceStepMs = 60; // what a die is built with
     for (int i = 1; i <= 5; ++i) {
-        const int face = faces[static_cast<std::size_t>(i - 1)];
-        w.Wuerfelreihe->Wuerfel(i)->setValue(face);
-        w.Spiel.Wurf[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(face);
+        w.Wuerfelreihe->Wuerfel(i)->setInterval(DiceStepMs);
     }
 }
 
-void LuckyPick(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
-    const Spielstand& s = w.Spiel;
-    std::vector<int> upper;
-    for (int r = 1; r <= 6; ++r) {
-        if (s.Wertung[s.Spieler].Zeilen[static_cast<std::size_t>(r)] < 0) {
-            upper.push_back(r);
-        }
+// The window, its first game begun. On the virtual clock its dice step at every pass. In real
+// time they run on their own clock (speed 1), or on one that turns from virtual to real time,
+// at the run's speed, once the game has been played on quickly until a turns are left.
+std::unique_ptr<TfrmQuintolo> StartWindow(MonkeyContext& c, const MonkeyOptions& options,
+                                          const MonkeyEvent& start) {
+    const bool ownClock = options.realTime == 1 && start.a == 0;
+    const bool virtualFirst = !options.realTime || start.a > 0;
+    DiceTime diceTime(c.now, std::max(options.realTime, 1));
+    if (!virtualFirst) {
+        diceTime.start();
     }
-    if (w.Wuerfelreihe->Rollt() || s.Gewertet || (upper.empty() && e.b < 6)) {
-        c.Note(QStringLiteral("(no pick to be made)"));
-        return;
+    c.realTime = virtualFirst ? 0 : options.realTime;
+    auto w =
+        std::make_unique<TfrmQuintolo>(nullptr, ownClock ? TRxDice::Clock() : diceTime.clock());
+    c.window = w.get();
+    if (virtualFirst) {
+        StepDiceAtEveryPass(*w);
     }
-    if (e.b >= 6) {
-        const int f = e.b - 2;
-        Load(w, {f, f, f, f, f});
-        ClickOn(w.StringGrid1, w.StringGrid1->cellRect(s.Spieler, 12).center());
-        return;
+    w->show();
+    if (!options.realTime || !virtualFirst) {
+        return w;
     }
-    const int f = upper[static_cast<std::size_t>(e.b) % upper.size()];
-    const int g = f % 6 + 1;
-    Load(w, {f, f, f, f, e.a == 5 ? f : g});
-    c.Note(QStringLiteral("(dice %1 %1 %1 %1 %2, cell %3,%1)")
-               .arg(f)
-               .arg(e.a == 5 ? f : g)
-               .arg(s.Spieler));
-    const QRect cell = w.StringGrid1->cellRect(s.Spieler, f);
-    if (cell.isEmpty()) {
-        c.Note(QStringLiteral("(the cell is scrolled out of view)"));
-        return;
-    }
-    ClickOn(w.StringGrid1, cell.center());
+    // The log tells where the storm begins, not every turn before.
+    QStringList* log = std::exchange(c.log, nullptr);
+    const int turns = PlayOnQuickly(c, *w, start.a);
+    c.log = log;
+    c.Note(QStringLiteral("(played on quickly to Runde %1, Spieler %2)")
+               .arg(w->Spiel.Runde)
+               .arg(w->Spiel.Spieler));
+    // The figures are those of the storm itself.
+    const int games = c.counts.gamesStarted;
+    c.counts = MonkeyCounts{};
+    c.counts.gamesStarted = games;
+    c.counts.turnsPlayedOn = turns;
+    c.picks.clear();
+    c.clickPicks.reset();
+    RealDiceSteps(*w);
+    diceTime.start();
+    c.realTime = options.realTime;
+    return w;
 }
 
-void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
-    TStringGrid* grid = w.StringGrid1;
-    switch (e.action) {
-    case MonkeyAction::Start:
-        break;
-    case MonkeyAction::ClickCell:
-    case MonkeyAction::DoubleClickCell: {
-        const QRect cell = grid->cellRect(e.a, e.b);
-        if (cell.isEmpty()) {
-            c.Note(QStringLiteral("(the cell is scrolled out of view)"));
-            break;
-        }
-        const QPoint at(std::clamp(cell.center().x() + e.c, cell.left(), cell.right()),
-                        std::clamp(cell.center().y() + e.d, cell.top(), cell.bottom()));
-        if (e.action == MonkeyAction::ClickCell) {
-            ClickOn(grid, at, e.button, e.modifiers);
-        } else {
-            DoubleClickOn(grid, at);
-        }
-        break;
+// The time before an action: on the virtual clock the dice take their steps; in real time it
+// passes with the event loop running, or, in a burst, with the program busy, or until the
+// dice have come to rest.
+void Before(MonkeyContext& c, const TfrmQuintolo& w, const MonkeyEvent& e) {
+    if (!c.realTime) {
+        QCoreApplication::processEvents();
+        return;
     }
-    case MonkeyAction::ClickOpenRow:
-        ClickOpenRow(c, w, e);
-        break;
-    case MonkeyAction::DragCell: {
-        const QRect from = grid->cellRect(e.a, e.b);
-        if (from.isEmpty()) {
-            c.Note(QStringLiteral("(the cell is scrolled out of view)"));
-            break;
-        }
-        PressOn(grid, from.center());
-        MoveOn(grid, GridPoint(*grid, e.c, e.d));
-        ReleaseOn(grid, GridPoint(*grid, e.c, e.d));
-        break;
+    if (e.burst) {
+        ++c.counts.bursts;
+        BusyWait(static_cast<int>(e.delay));
+        return;
     }
-    case MonkeyAction::ClickDie:
-        ClickOn(w.Wuerfelreihe->Wuerfel(e.a), QPoint(33, 33), e.button);
-        break;
-    case MonkeyAction::DoubleClickDie:
-        DoubleClickOn(w.Wuerfelreihe->Wuerfel(e.a), QPoint(33, 33));
-        break;
-    case MonkeyAction::ClickButton:
-        ClickOn(w.clientArea(), QPoint(228 + e.a, 88 + e.b), e.button);
-        break;
-    case MonkeyAction::DoubleClickButton:
-        DoubleClickOn(w.clientArea(), QPoint(228 + e.a, 88 + e.b));
-        break;
-    case MonkeyAction::ClickAt:
-        ClickOn(w.clientArea(), QPoint(e.a, e.b), e.button);
-        break;
-    case MonkeyAction::Key:
-        KeyOn(&w, Qt::Key(e.a), e.modifiers);
-        break;
-    case MonkeyAction::NewGame:
-        if (e.a == 0) {
-            w.mnuNeu->trigger();
-        } else {
-            MenuByKeys(c, w, Qt::Key_S, Qt::Key_N);
-        }
-        break;
-    case MonkeyAction::NewGameIfOver:
-        if (GameOver(w)) {
-            c.Note(QStringLiteral("(the game is over: new game)"));
-            w.mnuNeu->trigger();
-        }
-        break;
-    case MonkeyAction::TryClose:
-        if (e.a == 0) {
-            w.mnuBeenden->trigger();
-        } else if (e.a == 1) {
-            MenuByKeys(c, w, Qt::Key_S, Qt::Key_B);
-        } else {
-            w.close();
-        }
-        break;
-    case MonkeyAction::Help:
-        if (e.a == 0) {
-            KeyOn(&w, Qt::Key_F1);
-        } else {
-            MenuByKeys(c, w, Qt::Key_H, Qt::Key_I);
-        }
-        break;
-    case MonkeyAction::LoadDice:
-        if (w.Wuerfelreihe->Rollt()) {
-            c.Note(QStringLiteral("(the dice roll: not loaded)"));
-            break;
-        }
-        Load(w, {LoadedFace(e, 1), LoadedFace(e, 2), LoadedFace(e, 3), LoadedFace(e, 4),
-                 LoadedFace(e, 5)});
-        break;
-    case MonkeyAction::LuckyPick:
-        LuckyPick(c, w, e);
-        break;
+    c.waiting = true;
+    if (e.rest) {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            RealWait(5);
+        } while (w.Wuerfelreihe->Rollt() && waited.elapsed() < e.delay);
+    } else {
+        RealWait(static_cast<int>(e.delay));
     }
+    c.waiting = false;
 }
 
 // What the window system and the player do between two actions: a menu left open is closed
@@ -323,32 +205,35 @@ MonkeyResult ReplayMonkey(const std::vector<MonkeyEvent>& events, const MonkeyOp
     watchdog.start();
 
     std::unique_ptr<TfrmQuintolo> w;
+    std::unique_ptr<GridWatch> gridWatch;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const MonkeyEvent& e = events[i];
-        c.answers.seed(e.answerSeed);
-        c.action = static_cast<int>(i);
-        c.modalsThisAction = 0;
-        c.crossOutsThisAction = 0;
+        if (options.stopAfterMs > 0 && w && clock.elapsed() >= options.stopAfterMs) {
+            break;
+        }
+        c.BeginAction(static_cast<int>(i), e.answerSeed);
         c.now += e.delay;
         if (c.log) {
-            c.log->append(QStringLiteral("%1  %2").arg(i, 6).arg(Describe(e)));
+            // In real time the line tells when the action came.
+            const QString at =
+                options.realTime ? QStringLiteral(" %1 ms").arg(clock.elapsed(), 6) : QString();
+            c.log->append(QStringLiteral("%1%2  %3").arg(i, 6).arg(at, Describe(e)));
         }
         if (e.action == MonkeyAction::Start) {
             if (w) {
                 continue;
             }
-            w = std::make_unique<TfrmQuintolo>(nullptr, [&c] { return c.now; });
-            c.window = w.get();
-            StepDiceAtEveryPass(*w);
-            w->show();
+            w = StartWindow(c, options, e);
+            gridWatch = std::make_unique<GridWatch>(w->StringGrid1, c);
         } else if (!w) {
             continue;
         } else {
             // The dice take their steps, then the player acts.
-            QCoreApplication::processEvents();
+            Before(c, *w, e);
             c.rollingBefore = w->Wuerfelreihe->Rollt();
             c.scoredBefore = w->Spiel.Gewertet;
-            Perform(c, *w, e);
+            const InputBurst burst(options.realTime && e.burst);
+            PerformMonkeyAction(c, *w, e);
         }
         Settle(c, *w);
         ++result.counts.events;
@@ -380,6 +265,7 @@ MonkeyResult ReplayMonkey(const std::vector<MonkeyEvent>& events, const MonkeyOp
     const int events_ = result.counts.events;
     result.counts = c.counts;
     result.counts.events = events_;
+    gridWatch.reset();
     w.reset();
     QCoreApplication::processEvents();
     result.ms = clock.elapsed();

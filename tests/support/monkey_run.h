@@ -32,6 +32,12 @@ struct MonkeyOptions {
     // A further rule, for trying out the shrinking; an empty text when it holds.
     std::function<QString(TfrmQuintolo&)> extraRule;
     int watchdogMs = 10000; // a modal widget open longer than this is a fault
+    // 0: the replay turns the dice's virtual clock and waits for nothing, so that it repeats
+    // exactly. Otherwise it runs in real time, every delay a real wait, with the dice's own
+    // clock (1) or one this many times as fast; such a replay need not repeat exactly.
+    int realTime = 0;
+    // When more than 0: the run ends before the first action after this many milliseconds.
+    qint64 stopAfterMs = 0;
 };
 
 MonkeyResult ReplayMonkey(const std::vector<MonkeyEvent>& events,
