@@ -9,8 +9,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 
 #include <algorithm>
@@ -22,6 +24,8 @@ namespace {
 constexpr int CellStepX = TStringGrid::ColWidth + TStringGrid::GridLine;
 constexpr int CellStepY = TStringGrid::RowHeight + TStringGrid::GridLine;
 constexpr int TextInset = 2;
+// A label or name longer than this is drawn from a picture kept of it (see fixedCellPicture).
+constexpr qsizetype LaidOutEachTime = 16;
 
 const QColor FixedLineColor(0, 0, 0);
 const QColor PlayLineColor(0xc0, 0xc0, 0xc0);
@@ -222,44 +226,83 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     }
 }
 
+void TStringGrid::drawCellText(QPainter& p, const QRect& r, const QString& text,
+                               const QColor& color) const {
+    if (text.isEmpty()) {
+        return;
+    }
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setPen(color);
+    p.setFont(font());
+    p.drawText(r.adjusted(TextInset, TextInset, 0, 0),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(text));
+    p.restore();
+}
+
+// A label or name cell: the button face with a raised edge, light above and left, dark below
+// and right.
+void TStringGrid::paintFixedCell(QPainter& p, const QRect& r) const {
+    const QPalette& pal = palette();
+    p.fillRect(r, pal.color(QPalette::Button));
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), pal.color(QPalette::Light));
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), pal.color(QPalette::Light));
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pal.color(QPalette::Dark));
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), pal.color(QPalette::Dark));
+}
+
+// A long name cell is drawn once into a picture that later repaints copy: laying out a
+// name of colour emoji costs milliseconds at every draw (each glyph is decoded from its
+// picture), and the sheet is repainted whole whenever a box over it closes.
+QPixmap TStringGrid::fixedCellPicture(const QSize& size, const QString& text, qreal dpr) const {
+    const QPalette& pal = palette();
+    const QString key =
+        QStringLiteral("%1x%2@%3:").arg(size.width()).arg(size.height()).arg(dpr) + text;
+    if (const auto kept = fixedPictures_.constFind(key); kept != fixedPictures_.cend()) {
+        return *kept;
+    }
+    // Names change from game to game; the pictures of the texts shown now are few.
+    if (fixedPictures_.size() >= 4 * (ColCount + RowCount)) {
+        fixedPictures_.clear();
+    }
+    QPixmap picture(size * dpr);
+    picture.setDevicePixelRatio(dpr);
+    QPainter q(&picture);
+    const QRect r(QPoint(0, 0), size);
+    paintFixedCell(q, r);
+    drawCellText(q, r, text, pal.color(QPalette::ButtonText));
+    q.end();
+    fixedPictures_.insert(key, picture);
+    return picture;
+}
+
 void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const {
     const QPalette& pal = palette();
+    const QString& text = cells_[index(col, row)];
+    if ((col == 0 || row == 0) && text.size() > LaidOutEachTime) {
+        const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
+        p.drawPixmap(r.topLeft(), fixedCellPicture(r.size(), text, target->devicePixelRatio()));
+        return;
+    }
     QColor textColor;
     bool focusFrame = false;
+    const bool current = col == col_ && row == row_;
+    const bool focused = hasFocus();
     if (col == 0 || row == 0) {
-        p.fillRect(r, pal.color(QPalette::Button));
-        // Raised edge: light above and left, dark below and right.
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), pal.color(QPalette::Light));
-        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), pal.color(QPalette::Light));
-        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pal.color(QPalette::Dark));
-        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), pal.color(QPalette::Dark));
+        paintFixedCell(p, r);
         textColor = pal.color(QPalette::ButtonText);
+    } else if (current && focused) {
+        p.fillRect(r, pal.color(QPalette::Base));
+        textColor = pal.color(QPalette::Text);
+        focusFrame = true;
+    } else if (Selection().contains(col, row)) {
+        p.fillRect(r, pal.color(QPalette::Highlight));
+        textColor = pal.color(QPalette::HighlightedText);
     } else {
-        const bool current = col == col_ && row == row_;
-        const bool focused = hasFocus();
-        if (current && focused) {
-            p.fillRect(r, pal.color(QPalette::Base));
-            textColor = pal.color(QPalette::Text);
-            focusFrame = true;
-        } else if (Selection().contains(col, row)) {
-            p.fillRect(r, pal.color(QPalette::Highlight));
-            textColor = pal.color(QPalette::HighlightedText);
-        } else {
-            p.fillRect(r, pal.color(QPalette::Base));
-            textColor = pal.color(QPalette::Text);
-        }
+        p.fillRect(r, pal.color(QPalette::Base));
+        textColor = pal.color(QPalette::Text);
     }
-
-    const QString& text = cells_[index(col, row)];
-    if (!text.isEmpty()) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        p.setPen(textColor);
-        p.setFont(font());
-        p.drawText(r.adjusted(TextInset, TextInset, 0, 0),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(text));
-        p.restore();
-    }
+    drawCellText(p, r, text, textColor);
 
     if (focusFrame) {
         // A dotted frame on the cell's border: every other pixel, walking round the edge.
@@ -528,6 +571,11 @@ void TStringGrid::changeEvent(QEvent* event) {
     const bool deactivated = event->type() == QEvent::ActivationChange && !isActiveWindow();
     if (disabled || deactivated) {
         endPick();
+    }
+    // The pictures of the label and name cells are drawn in the font and colours they had.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange) {
+        fixedPictures_.clear();
     }
     QFrame::changeEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include <QBasicTimer>
 #include <QFrame>
+#include <QHash>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -83,6 +85,10 @@ private:
     QRect rangeRect(const QRect& cells) const;
 
     void paintCell(QPainter& p, int col, int row, const QRect& r) const;
+    void paintFixedCell(QPainter& p, const QRect& r) const;
+    void drawCellText(QPainter& p, const QRect& r, const QString& text, const QColor& color) const;
+    // The label or name cell's picture, drawn once for its text, size and pixel ratio.
+    QPixmap fixedCellPicture(const QSize& size, const QString& text, qreal dpr) const;
 
     Cursor cursor() const { return {col_, row_, anchorCol_, anchorRow_, topRow_}; }
     // Moves current cell and anchor; collapse makes the anchor follow the current cell.
@@ -111,6 +117,8 @@ private:
     void announceFocus(bool entered = false);
 
     std::array<QString, ColCount * RowCount> cells_;
+    // Pictures of the label and name cells as drawn, by size, pixel ratio and text.
+    mutable QHash<QString, QPixmap> fixedPictures_;
     int col_ = 1;
     int row_ = 1;
     int anchorCol_ = 1;
