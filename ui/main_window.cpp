@@ -160,17 +160,24 @@ void TfrmQuintolo::createDiceRow(TRxDice::Clock clock) {
     if (clock) {
         Wuerfelreihe->setClock(std::move(clock));
     }
+    connectGuarded(Wuerfelreihe, &DiceRow::Geklickt, this,
+                   [this](int Nr) { RxDice1Click(Spiel, *screen_, Nr); });
     // The faces at every stop of a die are the roll that a pick scores.
-    connect(Wuerfelreihe, &DiceRow::Gestoppt, this,
-            [this](const TWurf& Wurf) { WurfUebernehmen(Spiel, Wurf); });
+    connectGuarded(Wuerfelreihe, &DiceRow::Gestoppt, this,
+                   [this](const TWurf& Wurf) { RxDice1Stop(Spiel, *screen_, Wurf); });
 }
 
 void TfrmQuintolo::FormCreate() {
     Wuerfelreihe->Bauen();
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
-    engine_.seed(static_cast<TRxDice::Engine::result_type>(
+    Saeen(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
     quintolo::mnuNeuClick(Spiel, *screen_);
+}
+
+void TfrmQuintolo::Saeen(std::uint64_t Saat) {
+    engine_.seed(static_cast<TRxDice::Engine::result_type>(Saat));
+    ZufallSaeen(Spiel, Saat);
 }
 
 void TfrmQuintolo::FormCloseQuery(bool& CanClose) {

@@ -57,7 +57,9 @@ public:
     // close the window without asking again.
     bool FrageVorAbmeldung();
 
-    // The clock-seeded generator the dice draw from.
+    // Seeds the game's random source, which decides the faces, and the generator from which
+    // the dice draw the faces they show on the way; the creation steps seed both from the clock.
+    void Saeen(std::uint64_t Saat);
     TRxDice::Engine& engine() { return engine_; }
 
 protected:
