@@ -3,11 +3,13 @@
 #include "dialogs/about_box.h"
 #include "dialogs/instructions_window.h"
 #include "game/game_flow.h"
+#include "game/show_state.h"
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
+#include "ui/saved_game.h"
 #include "ui/spoken_game.h"
 #include "ui/window_screen.h"
 
@@ -46,7 +48,8 @@ private:
 
 } // namespace
 
-TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(parent) {
+TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* Ablage)
+    : QMainWindow(parent), ablage_(Ablage) {
     setObjectName(QStringLiteral("frmQuintolo"));
     setWindowTitle(QStringLiteral("Quintolo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -88,7 +91,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     keepSizeButAllowMaximise(this, sizeHint());
     placeAt(this, Position);
 
-    guarded([this] { FormCreate(); }, this);
+    guarded([this] { Starten(); }, this);
 }
 
 TfrmQuintolo::~TfrmQuintolo() = default;
@@ -122,8 +125,10 @@ void TfrmQuintolo::createButtons() {
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
     btnWuerfeln->setGeometry(228, 88, 49, 49);
-    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this,
-                   [this] { btnWuerfelnClick(Spiel, *screen_); });
+    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this, [this] {
+        btnWuerfelnClick(Spiel, *screen_);
+        Merken();
+    });
 
     btnNaechster = new TBitBtn(QStringLiteral("&nächster"), QStringLiteral(":/images/next.png"),
                                QStringLiteral(":/images/next_disabled.png"),
@@ -131,8 +136,10 @@ void TfrmQuintolo::createButtons() {
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
     btnNaechster->setGeometry(228, 88, 49, 49);
     btnNaechster->hide();
-    connectGuarded(btnNaechster, &QAbstractButton::clicked, this,
-                   [this] { btnNaechsterClick(Spiel, *screen_); });
+    connectGuarded(btnNaechster, &QAbstractButton::clicked, this, [this] {
+        btnNaechsterClick(Spiel, *screen_);
+        Merken();
+    });
 }
 
 void TfrmQuintolo::createGrid() {
@@ -140,8 +147,10 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(8, 144);
     // The pick is the grid's current row.
-    connectGuarded(StringGrid1, &TStringGrid::OnClick, this,
-                   [this] { StringGrid1Click(Spiel, *screen_, StringGrid1->Row()); });
+    connectGuarded(StringGrid1, &TStringGrid::OnClick, this, [this] {
+        StringGrid1Click(Spiel, *screen_, StringGrid1->Row());
+        Merken();
+    });
 }
 
 void TfrmQuintolo::createStatusBar() {
@@ -160,11 +169,15 @@ void TfrmQuintolo::createDiceRow(TRxDice::Clock clock) {
     if (clock) {
         Wuerfelreihe->setClock(std::move(clock));
     }
-    connectGuarded(Wuerfelreihe, &DiceRow::Geklickt, this,
-                   [this](int Nr) { RxDice1Click(Spiel, *screen_, Nr); });
+    connectGuarded(Wuerfelreihe, &DiceRow::Geklickt, this, [this](int Nr) {
+        RxDice1Click(Spiel, *screen_, Nr);
+        Merken();
+    });
     // The faces at every stop of a die are the roll that a pick scores.
-    connectGuarded(Wuerfelreihe, &DiceRow::Gestoppt, this,
-                   [this](const TWurf& Wurf) { RxDice1Stop(Spiel, *screen_, Wurf); });
+    connectGuarded(Wuerfelreihe, &DiceRow::Gestoppt, this, [this](const TWurf& Wurf) {
+        RxDice1Stop(Spiel, *screen_, Wurf);
+        Merken();
+    });
 }
 
 void TfrmQuintolo::FormCreate() {
@@ -175,6 +188,34 @@ void TfrmQuintolo::FormCreate() {
     quintolo::mnuNeuClick(Spiel, *screen_);
 }
 
+void TfrmQuintolo::Starten() {
+    if (ablage_) {
+        if (const std::optional<GespeichertesSpiel> G = ablage_->Angebot();
+            G && FrageFortsetzen()) {
+            Fortsetzen(*G);
+            return;
+        }
+    }
+    FormCreate();
+}
+
+void TfrmQuintolo::Fortsetzen(const GespeichertesSpiel& G) {
+    Wuerfelreihe->Bauen();
+    // The dice's own generator only draws the faces shown on the way; the game's source goes
+    // on where it stood.
+    engine_.seed(static_cast<TRxDice::Engine::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    Spiel = G.Spiel;
+    ZeigeSpielstand(Spiel, *screen_);
+    StringGrid1->setCurrentCell(G.Spalte, G.Zeile);
+}
+
+void TfrmQuintolo::Merken() {
+    if (ablage_ && !Wuerfelreihe->Rollt()) {
+        ablage_->Merken({Spiel, StringGrid1->Col(), StringGrid1->Row()});
+    }
+}
+
 void TfrmQuintolo::Saeen(std::uint64_t Saat) {
     engine_.seed(static_cast<TRxDice::Engine::result_type>(Saat));
     ZufallSaeen(Spiel, Saat);
@@ -183,6 +224,10 @@ void TfrmQuintolo::Saeen(std::uint64_t Saat) {
 void TfrmQuintolo::FormCloseQuery(bool& CanClose) {
     CanClose = MessageDlg(QStringLiteral("Wollen Sie das Spiel wirklich beenden?"),
                           TMsgDlgType::mtConfirmation, mbOK | mbCancel) == TModalResult::mrOK;
+    // The player has quit: nothing is left to offer at the next start.
+    if (CanClose && ablage_) {
+        ablage_->Vergessen();
+    }
 }
 
 bool TfrmQuintolo::FrageVorAbmeldung() {
