@@ -9,6 +9,7 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
+#include "ui/held_keys.h"
 #include "ui/saved_game.h"
 #include "ui/spoken_game.h"
 #include "ui/window_screen.h"
@@ -72,6 +73,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     createStatusBar();
     createDiceRow(std::move(clock));
     new SpokenGame(this, *StringGrid1, *Statuszeile, *Wuerfelreihe);
+    IgnoreHeldAccessKeys(this, {btnWuerfeln, btnNaechster});
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
