@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,6 +112,7 @@ private slots:
     void closeQueryOkRemovesTheFile_data();
     void closeQueryOkRemovesTheFile();
     void aSecondCopyKeepsNothing();
+    void writeTime();
 };
 
 // "&Ja": the window shows what a window that played the game shows, and the game goes on with
@@ -310,6 +312,27 @@ void SavedGameWindowTest::aSecondCopyKeepsNothing() {
     QVERIFY(WaitForRest(w));
     QCOMPARE(Lies(first.pfad()), before);
     QVERIFY(Beiseite(first.dir).isEmpty());
+}
+
+// What a write of the largest game costs, flushes of file and folder included.
+void SavedGameWindowTest::writeTime() {
+    QTemporaryDir dir;
+    Spielablage ablage(dir.path().toStdString());
+    QVERIFY(ablage.Aktiv());
+    GespielteRunde g(8, 2027);
+    g.Spiele(8 * 12 + 7, true);
+    std::vector<qint64> us;
+    for (int i = 0; i < 200; ++i) {
+        g.S.Punkte = static_cast<std::uint8_t>(i % 2); // a change, so that each one is written
+        ablage.Merken(g.Gespeichert());
+        us.push_back(ablage.LetzteSchreibdauer().count());
+    }
+    std::sort(us.begin(), us.end());
+    qInfo("a write of an eight-player game in round 13 (%lld bytes): median %lld us, "
+          "90th percentile %lld us, longest %lld us",
+          static_cast<long long>(QFileInfo(dir.filePath(QStringLiteral("saved-game"))).size()),
+          us[us.size() / 2], us[us.size() * 9 / 10], us.back());
+    QVERIFY(us[us.size() / 2] < 50000);
 }
 
 QTEST_MAIN(SavedGameWindowTest)
