@@ -171,14 +171,23 @@ void TfrmQuintolo::createDiceRow(TRxDice::Clock clock) {
     if (clock) {
         Wuerfelreihe->setClock(std::move(clock));
     }
-    connectGuarded(Wuerfelreihe, &DiceRow::Geklickt, this, [this](int Nr) {
-        RxDice1Click(Spiel, *screen_, Nr);
-        Merken();
+    // Guarded as every handler of the window is, with the signal's argument.
+    connect(Wuerfelreihe, &DiceRow::Geklickt, this, [this](int Nr) {
+        guarded(
+            [this, Nr] {
+                RxDice1Click(Spiel, *screen_, Nr);
+                Merken();
+            },
+            this);
     });
     // The faces at every stop of a die are the roll that a pick scores.
-    connectGuarded(Wuerfelreihe, &DiceRow::Gestoppt, this, [this](const TWurf& Wurf) {
-        RxDice1Stop(Spiel, *screen_, Wurf);
-        Merken();
+    connect(Wuerfelreihe, &DiceRow::Gestoppt, this, [this](const TWurf& Wurf) {
+        guarded(
+            [this, &Wurf] {
+                RxDice1Stop(Spiel, *screen_, Wurf);
+                Merken();
+            },
+            this);
     });
 }
 
