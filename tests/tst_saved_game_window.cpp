@@ -8,6 +8,7 @@
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "support/played_game.h"
+#include "support/untrusted_saved_games.h"
 #include "support/window_fixtures.h"
 
 #include <QDir>
@@ -43,10 +44,8 @@ QStringList Beiseite(const QTemporaryDir& dir) {
 }
 
 // A kept game: three players in round 5, a die marked, the current cell (2, 7).
-GespeichertesSpiel Mittendrin() {
-    GespielteRunde g(3, 99);
-    g.Spiele(13, false);
-    return g.Gespeichert(2, 7);
+GespeichertesSpiel KeptGame() {
+    return *SpielstandLesen(Mittendrin());
 }
 
 // The window answering the question at the start, then the names dialog if it comes.
@@ -118,7 +117,7 @@ private slots:
 // "&Ja": the window shows what a window that played the game shows, and the game goes on with
 // the faces it would have rolled.
 void SavedGameWindowTest::jaRestoresEverything() {
-    const GespeichertesSpiel kept = Mittendrin();
+    const GespeichertesSpiel kept = KeptGame();
     Start s;
     Schreibe(s.pfad(), SpielstandText(kept));
     s.script.then([](QWidget* box) {
@@ -166,7 +165,7 @@ void SavedGameWindowTest::declinedGivesTheNamesDialog_data() {
 void SavedGameWindowTest::declinedGivesTheNamesDialog() {
     QFETCH(int, how);
     Start s;
-    Schreibe(s.pfad(), SpielstandText(Mittendrin()));
+    Schreibe(s.pfad(), Mittendrin());
     s.script.then([how](QWidget* box) {
         QCOMPARE(messageText(box), Fortsetzen);
         if (how == 0) {
@@ -192,16 +191,19 @@ void SavedGameWindowTest::declinedGivesTheNamesDialog() {
 void SavedGameWindowTest::untrustedFileIsSetAside_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("directory");
-    const std::string good = SpielstandText(Mittendrin());
-    QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, 100)) << false;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("oversized") << QByteArray(int(MaxSpielstandgroesse) + 10, '1') << false;
-    std::string seven = good;
-    seven.replace(seven.find("\nWurf ") + 6, 1, "7");
-    QTest::newRow("face 7") << QByteArray::fromStdString(
-                                   Versiegelt(seven.substr(0, seven.rfind("Pruefsumme "))))
-                            << false;
+    UnglaubwuerdigeTexte([](const char* name, const std::string& text) {
+        QTest::newRow(name) << QByteArray::fromStdString(text) << false;
+    });
     QTest::newRow("a folder") << QByteArray() << true;
+    // Damaged copies of real games, as many as the window can take in a few seconds.
+    Beschaediger damaged(4711u);
+    for (int n = 1, rows = 0; rows < 150; ++n) {
+        const std::string text = damaged.Naechster();
+        if (!SpielstandLesen(text)) {
+            QTest::addRow("damaged %d", n) << QByteArray::fromStdString(text) << false;
+            ++rows;
+        }
+    }
 }
 
 void SavedGameWindowTest::untrustedFileIsSetAside() {
@@ -293,7 +295,7 @@ void SavedGameWindowTest::closeQueryOkRemovesTheFile() {
 // and the first copy's game stays as the first copy keeps it.
 void SavedGameWindowTest::aSecondCopyKeepsNothing() {
     Start first;
-    Schreibe(first.pfad(), SpielstandText(Mittendrin()));
+    Schreibe(first.pfad(), Mittendrin());
     first.script.then([](QWidget* box) { clickButton(box, QStringLiteral("&Ja")); });
     QVERIFY(first.starte());
     const std::string before = Lies(first.pfad());
