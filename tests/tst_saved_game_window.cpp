@@ -273,21 +273,32 @@ void SavedGameWindowTest::keptAfterEveryChangeAndGoneAtTheEnd() {
 
 void SavedGameWindowTest::closeQueryOkRemovesTheFile_data() {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("rolling");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("OK") << QStringLiteral("OK") << false;
-    QTest::newRow("Abbrechen") << QStringLiteral("Abbrechen") << true;
+    QTest::newRow("OK") << QStringLiteral("OK") << false << false;
+    QTest::newRow("Abbrechen") << QStringLiteral("Abbrechen") << false << true;
+    QTest::newRow("OK while the dice roll") << QStringLiteral("OK") << true << false;
+    QTest::newRow("Abbrechen while the dice roll") << QStringLiteral("Abbrechen") << true << true;
 }
 
 void SavedGameWindowTest::closeQueryOkRemovesTheFile() {
     QFETCH(QString, answer);
+    QFETCH(bool, rolling);
     QFETCH(bool, kept);
     Start s;
     s.script.then(TypeNames({QStringLiteral("Anna")}));
     QVERIFY(s.starte());
     QVERIFY(WaitForRest(*s.w));
     QVERIFY(QFile::exists(s.pfad()));
+    if (rolling) {
+        s.w->Wuerfelreihe->Wuerfel(1)->click();
+        QTest::mouseClick(s.w->btnWuerfeln, Qt::LeftButton);
+        QVERIFY(s.w->Wuerfelreihe->Rollt());
+    }
     s.script.then([answer](QWidget* box) { clickButton(box, answer); });
     s.w->close();
+    // The dice that stop afterwards write nothing back.
+    QVERIFY(WaitForRest(*s.w));
     QCOMPARE(QFile::exists(s.pfad()), kept);
 }
 

@@ -247,6 +247,11 @@ bool TfrmQuintolo::FrageVorAbmeldung() {
 
 void TfrmQuintolo::closeEvent(QCloseEvent* event) {
     event->setAccepted(closeQuery_->mayClose());
+    // Dice still rolling as the window goes must not write the game back.
+    if (event->isAccepted() && ablage_) {
+        ablage_->Vergessen();
+        ablage_ = nullptr;
+    }
 }
 
 void TfrmQuintolo::commitData(QSessionManager& manager) {
