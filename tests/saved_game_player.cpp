@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 
 using namespace quintolo;
@@ -41,17 +42,20 @@ QString Pruefsummenzeile(const Spielablage& A) {
     return lines.size() >= 2 ? QString::fromUtf8(lines[lines.size() - 2]) : QStringLiteral("?");
 }
 
-// The grid, the status bar, the buttons and the dice as the window shows them.
-QStringList Gezeigt(TfrmQuintolo& w) {
-    QStringList seen;
+// Every cell of the grid, row by row, as "cell col,row text".
+QStringList Zellen(const std::function<QString(int, int)>& Text) {
+    QStringList cells;
     for (int row = 0; row <= 16; ++row) {
         for (int col = 0; col <= 8; ++col) {
-            seen << QStringLiteral("cell %1,%2 %3")
-                        .arg(col)
-                        .arg(row)
-                        .arg(w.StringGrid1->Cells(col, row));
+            cells << QStringLiteral("cell %1,%2 %3").arg(col).arg(row).arg(Text(col, row));
         }
     }
+    return cells;
+}
+
+// The grid, the status bar, the buttons and the dice as the window shows them.
+QStringList Gezeigt(TfrmQuintolo& w) {
+    QStringList seen = Zellen([&w](int col, int row) { return w.StringGrid1->Cells(col, row); });
     for (int p = 0; p < 3; ++p) {
         seen << QStringLiteral("status %1 %2").arg(p).arg(w.Statuszeile->panelText(p));
     }
@@ -76,15 +80,8 @@ QStringList Gezeigt(TfrmQuintolo& w) {
 QStringList Gewollt(const Spielstand& S) {
     FakeScreen O;
     ZeigeSpielstand(S, O);
-    QStringList seen;
-    for (int row = 0; row <= 16; ++row) {
-        for (int col = 0; col <= 8; ++col) {
-            seen << QStringLiteral("cell %1,%2 %3")
-                        .arg(col)
-                        .arg(row)
-                        .arg(QString::fromStdString(O.zelle(col, row)));
-        }
-    }
+    QStringList seen =
+        Zellen([&O](int col, int row) { return QString::fromStdString(O.zelle(col, row)); });
     for (int p = 0; p < 3; ++p) {
         seen << QStringLiteral("status %1 %2")
                     .arg(p)

@@ -75,10 +75,7 @@ void HeldKeysTest::heldAccessKeyIsOnePress() {
     QFETCH(bool, alt);
     QFETCH(bool, inGrid);
     ModalScript script;
-    script.otherwise([](QWidget* box) {
-        clickButton(box, findButton(box, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
-                                                                : QStringLiteral("OK"));
-    });
+    script.otherwise(clickJaOrOk);
     std::unique_ptr<TfrmQuintolo> w =
         StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bert")});
     QVERIFY(w && WaitForRest(*w));
@@ -117,10 +114,7 @@ void HeldKeysTest::heldAccessKeyIsOnePress() {
 
 void HeldKeysTest::heldGridKeyRepeats() {
     ModalScript script;
-    script.otherwise([](QWidget* box) {
-        clickButton(box, findButton(box, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
-                                                                : QStringLiteral("OK"));
-    });
+    script.otherwise(clickJaOrOk);
     std::unique_ptr<TfrmQuintolo> w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w && WaitForRest(*w));
     ClickCell(*w, 1, 13);

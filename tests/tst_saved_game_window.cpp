@@ -238,10 +238,7 @@ void SavedGameWindowTest::untrustedFileIsSetAside() {
 void SavedGameWindowTest::keptAfterEveryChangeAndGoneAtTheEnd() {
     Start s;
     s.script.then(TypeNames({QStringLiteral("Anna")}));
-    s.script.otherwise([](QWidget* box) {
-        clickButton(box, findButton(box, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
-                                                                : QStringLiteral("OK"));
-    });
+    s.script.otherwise(clickJaOrOk);
     QVERIFY(s.starte());
     TfrmQuintolo& w = *s.w;
     qint64 longest = 0;
