@@ -221,6 +221,21 @@ Break CheckDice(TfrmQuintolo& w) {
                               .arg(die->Value())
                               .arg(face));
         }
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        if (w.Spiel.Ziel[k] != w.Spiel.Wurf[k] && w.Spiel.Ziel[k] != 0) {
+            return Broken(QStringLiteral("the dice stop on the faces the game decided"),
+                          QStringLiteral("die %1 shows %2, the game decided %3")
+                              .arg(i)
+                              .arg(die->Value())
+                              .arg(w.Spiel.Ziel[k]));
+        }
+        // The game's marks are the dice's: the game decides which dice roll.
+        if (w.Spiel.Markiert[k] != (die->Tag() == 1) ||
+            w.Spiel.Rot[k] != (die->Color() == QColor(255, 0, 0))) {
+            return Broken(QStringLiteral("the game's marks are the dice's"),
+                          QStringLiteral("die %1: Tag %2, the game %3").arg(i).arg(die->Tag()).arg(
+                              w.Spiel.Markiert[k]));
+        }
         const bool red = die->Color() == QColor(255, 0, 0);
         if ((die->Tag() != 0 && die->Tag() != 1) || red != (die->Tag() == 1) ||
             (!red && die->Color() != clBtnFace())) {
