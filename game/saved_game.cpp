@@ -8,6 +8,8 @@ namespace quintolo {
 namespace {
 
 constexpr std::string_view Kopf = "Quintolo-Spielstand ";
+// Zeile keeps the last number read from the cross-out entry, which may be no row at all.
+constexpr long long MaxEintrag = 99;
 constexpr std::string_view Pruefsummenzeile = "Pruefsumme ";
 
 // FNV-1a, 64 bits: enough to tell a damaged file, not meant to stop a forged one.
@@ -303,7 +305,7 @@ std::optional<GespeichertesSpiel> SpielstandLesen(std::string_view Text) {
     S.Runde = static_cast<std::uint8_t>(L.Zahl("Runde", 1, Runden));
     S.Versuch = static_cast<std::uint8_t>(L.Zahl("Versuch", 1, 3));
     S.Spieler = static_cast<std::uint8_t>(L.Zahl("Spieler", 1, MaxSpieler));
-    S.Zeile = static_cast<std::uint8_t>(L.Zahl("Zeile", 0, Zeilenzahl));
+    S.Zeile = static_cast<std::uint8_t>(L.Zahl("Zeile", 0, MaxEintrag));
     S.Punkte = static_cast<std::uint8_t>(L.Zahl("Punkte", 0, 50));
     S.Gewertet = L.Zahl("Gewertet", 0, 1) != 0;
     S.WuerfelnKnopf = LiesKnopf(L, "Wuerfeln");

@@ -51,7 +51,8 @@ bool SpalteGueltig(const Spielstand& S, int Spieler) {
     }
     const std::int32_t obererBonus = oben >= 63 ? 35 : 0;
     const std::int32_t extra = s.Bonus - obererBonus;
-    if (s.Summe16 != oben || extra < 0 || extra % 100 != 0 || s.Summe != alle + extra) {
+    // The total counts every bonus, the 35 of the upper rows as well.
+    if (s.Summe16 != oben || extra < 0 || extra % 100 != 0 || s.Summe != alle + s.Bonus) {
         return false;
     }
     const int extraQuintolos = extra / 100;
@@ -105,7 +106,7 @@ bool SpielstandGueltig(const GespeichertesSpiel& G) {
     const Spielstand& S = G.Spiel;
     if (S.Spielerzahl < 1 || S.Spielerzahl > MaxSpieler || S.Runde < 1 || S.Runde > Runden ||
         S.Versuch < 1 || S.Versuch > 3 || S.Spieler < 1 || S.Spieler > S.Spielerzahl ||
-        S.Zeile > Zeilenzahl || S.Punkte > 50) {
+        S.Zeile > 99 || S.Punkte > 50) {
         return false;
     }
     if (G.Spalte < 1 || G.Spalte > MaxSpieler || G.Zeile < 1 || G.Zeile > Zeilenzahl) {

@@ -20,6 +20,7 @@ private slots:
     void readsBackAsTheSameGame_data();
     void readsBackAsTheSameGame();
     void eightPlayersInTheLastRound();
+    void keepsEveryBonus();
     void untrustedTexts_data();
     void untrustedTexts();
     void mutatedTextsAreBelievedWholeOrNotAtAll();
@@ -85,6 +86,32 @@ void SavedGameTest::eightPlayersInTheLastRound() {
           double(us) / Runs);
     QVERIFY(size / Runs < 2048);
     QVERIFY(SpielstandLesen(SpielstandText(kept)));
+}
+
+// The upper rows' 35 and an extra five of a kind's 100 count in the total too: a game that has
+// earned them reads back.
+void SavedGameTest::keepsEveryBonus() {
+    GespielteRunde g(1, 3);
+    const auto pick = [&g](int face, int row) {
+        g.S.Ziel.fill(static_cast<std::uint8_t>(face));
+        g.Anhalten();
+        g.O.spalten.push_back("13");
+        StringGrid1Click(g.S, g.O, row);
+        QVERIFY(g.S.Gewertet);
+        btnNaechsterClick(g.S, g.O);
+        g.Anhalten();
+    };
+    for (int face = 1; face <= 6; ++face) {
+        pick(face, face);
+    }
+    pick(6, 12);
+    pick(6, 12); // an extra five of a kind: row 13 crossed out
+    const TWertung& s = g.S.Wertung[1];
+    QCOMPARE(s.Summe16, 105);
+    QCOMPARE(s.Bonus, 135);
+    QCOMPARE(s.Zeilen[13], 0);
+    const std::string text = SpielstandText(g.Gespeichert());
+    QVERIFY2(SpielstandLesen(text), text.c_str());
 }
 
 void SavedGameTest::untrustedTexts_data() {

@@ -150,7 +150,14 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->move(8, 144);
     // The pick is the grid's current row.
     connectGuarded(StringGrid1, &TStringGrid::OnClick, this, [this] {
-        StringGrid1Click(Spiel, *screen_, StringGrid1->Row());
+        // An unreadable cross-out entry ends the pick with its error; what the pick changed
+        // before it is kept all the same.
+        try {
+            StringGrid1Click(Spiel, *screen_, StringGrid1->Row());
+        } catch (...) {
+            Merken();
+            throw;
+        }
         Merken();
     });
 }

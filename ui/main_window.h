@@ -56,6 +56,9 @@ public:
     // The creation steps, run once by the constructor and again by "&Neu": a new dice row, a
     // new seed, a new game.
     void FormCreate();
+    // Keeps the game after a change, unless the dice are rolling: their last stop keeps it.
+    // Every handler calls it; so does a test that sets up a state by hand.
+    void Merken();
     // Goes on with a kept game: a new dice row showing its dice, and every control as it was.
     void Fortsetzen(const GespeichertesSpiel& G);
     // "Wollen Sie das Spiel wirklich beenden?"; CanClose is true for "OK" only.
@@ -82,8 +85,6 @@ private:
     void commitData(QSessionManager& manager);
     // The first game: the kept one, when the player wants it back, or a new one.
     void Starten();
-    // Keeps the game after a change, unless the dice are rolling: their last stop keeps it.
-    void Merken();
 
     QWidget* client_ = nullptr;
     TRxDice::Engine engine_;

@@ -132,6 +132,7 @@ void Load(TfrmQuintolo& w, const std::array<int, 5>& faces) {
         w.Spiel.Wurf[static_cast<std::size_t>(i - 1)] = face;
         w.Spiel.Ziel[static_cast<std::size_t>(i - 1)] = face;
     }
+    w.Merken();
 }
 
 void LuckyPick(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
