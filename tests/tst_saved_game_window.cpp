@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <fstream>
+#include <optional>
 
 using namespace quintolo;
 using namespace quintolo::test;
@@ -54,7 +55,9 @@ struct Start {
     std::unique_ptr<Spielablage> ablage;
     std::unique_ptr<TfrmQuintolo> w;
     ModalScript script;
-    ModalGuard guard;
+    // Closes a box no answer was scripted for after three seconds; a whole game played here
+    // takes longer, with every box answered by its script.
+    std::optional<ModalGuard> guard{std::in_place};
 
     QString pfad() const { return dir.filePath(QStringLiteral("saved-game")); }
 
@@ -237,6 +240,7 @@ void SavedGameWindowTest::untrustedFileIsSetAside() {
 // Every change while the dice rest is on disk at once; the last pick of the game removes it.
 void SavedGameWindowTest::keptAfterEveryChangeAndGoneAtTheEnd() {
     Start s;
+    s.guard.reset();
     s.script.then(TypeNames({QStringLiteral("Anna")}));
     s.script.otherwise(clickJaOrOk);
     QVERIFY(s.starte());
@@ -264,7 +268,11 @@ void SavedGameWindowTest::keptAfterEveryChangeAndGoneAtTheEnd() {
         }
     }
     QVERIFY(w.Spiel.Gewertet);
-    QVERIFY2(!QFile::exists(s.pfad()), "the game is over");
+    QVERIFY2(!QFile::exists(s.pfad()),
+             qPrintable(QStringLiteral("the game is over: Runde %1, Spieler %2; file: %3")
+                            .arg(w.Spiel.Runde)
+                            .arg(w.Spiel.Spieler)
+                            .arg(QString::fromStdString(Lies(s.pfad())))));
     qInfo("the longest write of a game: %lld us", longest);
 }
 
