@@ -1,6 +1,7 @@
 #include "game/game_flow.h"
 
 #include "game/scoring.h"
+#include "game/show_state.h"
 
 #include <string>
 
@@ -41,38 +42,40 @@ bool LetzterZug(const Spielstand& S) {
     return S.Runde == Runden && S.Spieler == S.Spielerzahl;
 }
 
+// Every marked die rolls; the faces it will show at its stop are decided here and now.
+void Wuerfeln(Spielstand& S, Oberflaeche& O) {
+    TWurf ziele{};
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        if (S.Markiert[i]) {
+            S.Ziel[i] = S.Wuerfelzufall.Augen();
+            ziele[i] = S.Ziel[i];
+        }
+    }
+    O.Wuerfeln(ziele);
+}
+
 } // namespace
 
 void mnuNeuClick(Spielstand& S, Oberflaeche& O) {
     const std::array<std::string, MaxSpieler> namen = O.FrageNamen();
-    for (int spalte = 1; spalte <= MaxSpieler; ++spalte) {
-        for (int zeile = 0; zeile <= Zeilenzahl; ++zeile) {
-            O.SetzeZelle(spalte, zeile, "");
-        }
-    }
     for (int n = 1; n <= MaxSpieler; ++n) {
-        S.Namen[n] = namen[n - 1];
-        O.SetzeZelle(n, 0, S.Namen[n]);
-    }
-    for (int zeile = 1; zeile <= Zeilenzahl; ++zeile) {
-        O.SetzeZelle(0, zeile, Zeilenname(zeile));
+        S.Namen[static_cast<std::size_t>(n)] = namen[static_cast<std::size_t>(n - 1)];
     }
     S.Spielerzahl = ZaehleSpieler(S);
     for (int p = 1; p <= S.Spielerzahl; ++p) {
-        SpalteLeeren(S.Wertung[p]);
+        SpalteLeeren(S.Wertung[static_cast<std::size_t>(p)]);
     }
-
-    Aktiviere(S, O, Knopf::Naechster, true);
-    Zeige(S, O, Knopf::Naechster, false);
-    Aktiviere(S, O, Knopf::Wuerfeln, true);
-    Zeige(S, O, Knopf::Wuerfeln, true);
-    O.Wuerfeln();
-
+    S.NaechsterKnopf = {false, true};
+    S.WuerfelnKnopf = {true, true};
     S.Versuch = 1;
     S.Spieler = 1;
     S.Runde = 1;
     S.Gewertet = false;
-    SchreibeStatus(S, O, "Runde ", "Versuch ");
+    // The window has just built a fresh dice row: all five marked, none red.
+    S.Markiert.fill(true);
+    S.Rot.fill(false);
+    ZeigeSpielstand(S, O);
+    Wuerfeln(S, O);
 }
 
 void btnWuerfelnClick(Spielstand& S, Oberflaeche& O) {
@@ -81,7 +84,7 @@ void btnWuerfelnClick(Spielstand& S, Oberflaeche& O) {
     }
     ++S.Versuch;
     O.SetzeStatus(2, "Versuch " + std::to_string(S.Versuch));
-    O.Wuerfeln();
+    Wuerfeln(S, O);
     if (S.Versuch == 3) {
         Aktiviere(S, O, Knopf::Wuerfeln, false);
     }
@@ -121,12 +124,36 @@ void btnNaechsterClick(Spielstand& S, Oberflaeche& O) {
     Aktiviere(S, O, Knopf::Wuerfeln, true);
     Zeige(S, O, Knopf::Wuerfeln, true);
     Zeige(S, O, Knopf::Naechster, false);
+    S.Markiert.fill(true);
     O.MarkiereAlle();
-    O.Wuerfeln();
+    Wuerfeln(S, O);
+}
+
+void RxDice1Click(Spielstand& S, Oberflaeche& O, int Nr) {
+    if (Nr < 1 || Nr > 5) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(Nr - 1);
+    S.Rot[i] = !S.Rot[i];
+    S.Markiert[i] = !S.Markiert[i];
+    O.ZeigeWuerfel(Nr, S.Markiert[i], S.Rot[i]);
+}
+
+void RxDice1Stop(Spielstand& S, Oberflaeche& O, const TWurf& Gezeigt) {
+    WurfUebernehmen(S, Gezeigt);
+    for (int nr = 1; nr <= 5; ++nr) {
+        O.ZeigeWuerfel(nr, false, false);
+    }
 }
 
 void WurfUebernehmen(Spielstand& S, const TWurf& Wurf) {
     S.Wurf = Wurf;
+    S.Markiert.fill(false);
+    S.Rot.fill(false);
+}
+
+void ZufallSaeen(Spielstand& S, std::uint64_t Saat) {
+    S.Wuerfelzufall.Saeen(Saat);
 }
 
 } // namespace quintolo

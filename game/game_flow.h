@@ -22,7 +22,16 @@ void StringGrid1Click(Spielstand& S, Oberflaeche& O, int Zeile);
 // game does not offer the button.
 void btnNaechsterClick(Spielstand& S, Oberflaeche& O);
 
-// The dice have stopped and show these faces: the roll that a pick scores from now on.
+// A click on die Nr (1 to 5): toggles its colour, then its mark; rolling or not.
+void RxDice1Click(Spielstand& S, Oberflaeche& O, int Nr);
+
+// A die has stopped and the five show these faces: the roll that a pick scores from now on.
+// Every mark and every red is cleared.
+void RxDice1Stop(Spielstand& S, Oberflaeche& O, const TWurf& Gezeigt);
+// The same in the game's state alone.
 void WurfUebernehmen(Spielstand& S, const TWurf& Wurf);
+
+// Seeds the game's random source, as the window's creation steps do before a new game.
+void ZufallSaeen(Spielstand& S, std::uint64_t Saat);
 
 } // namespace quintolo

@@ -1,6 +1,7 @@
 #pragma once
 // All the state of a game, owned by whoever runs it and kept for the whole run.
 
+#include "game/random_source.h"
 #include "game/row_rules.h"
 #include "game/score_sheet.h"
 
@@ -9,6 +10,9 @@
 #include <string>
 
 namespace quintolo {
+
+// Per die, left to right.
+using TWuerfelBits = std::array<bool, 5>;
 
 // What the game last set for one of the two turn buttons.
 struct Knopfstand {
@@ -27,6 +31,14 @@ struct Spielstand {
     std::uint8_t Punkte = 0;      // the points of the pick, 0 to 50
     TWertungen Wertung{};
     TWurf Wurf{}; // the faces at the latest stop of any die
+    // The faces that the dice set rolling last are heading for, decided as the roll starts.
+    TWurf Ziel{};
+    // The dice marked for the next roll (the dice's tags) and the dice shown red. The two go
+    // together, but for a click during a roll, until the next stop clears both.
+    TWuerfelBits Markiert{};
+    TWuerfelBits Rot{};
+    // Where the faces of every roll come from; seeded at each new game.
+    Zufall Wuerfelzufall{};
     // The names as typed into the eight fields, indexed by seat 1 to 8; [0] unused.
     std::array<std::string, MaxSpieler + 1> Namen{};
     // Set once the turn's pick has been scored; further picks wait for the next turn.

@@ -2,6 +2,8 @@
 // Everything the game asks of the screen. The main window implements it; the tests
 // implement it with a recording fake, so that whole games run without a window.
 
+#include "game/row_rules.h"
+
 #include <array>
 #include <string>
 
@@ -33,10 +35,15 @@ public:
     // Status bar panel 0 (round), 1 (player) or 2 (roll count).
     virtual void SetzeStatus(int Feld, const std::string& Text) = 0;
 
-    // The dice row: roll every marked die; mark all five without changing their colour;
-    // whether any die of the row is rolling.
-    virtual void Wuerfeln() = 0;
+    // The dice row. Wuerfeln sets rolling die i towards face Ziele[i] (1 to 6), and leaves the
+    // dice with 0 alone; the game has decided the faces, the dice only show the way there.
+    virtual void Wuerfeln(const TWurf& Ziele) = 0;
+    // Marks all five for rolling without changing their colour.
     virtual void MarkiereAlle() = 0;
+    // Die Nr (1 to 5): its mark and colour; its face, for a die at rest.
+    virtual void ZeigeWuerfel(int Nr, bool Markiert, bool Rot) = 0;
+    virtual void ZeigeAugen(int Nr, int Augen) = 0;
+    // Whether any die of the row is rolling.
     virtual bool WuerfelRollen() const = 0;
 };
 

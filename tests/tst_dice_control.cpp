@@ -1,3 +1,4 @@
+#include "game/random_source.h"
 #include "toolkit/dice_control.h"
 #include "toolkit/dice_face_pictures.h"
 #include "toolkit/status_bar.h"
@@ -320,24 +321,35 @@ void DiceControlTest::everyOtherFaceFollowsEquallyOften() {
     QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QStringLiteral("; "))));
 }
 
+// The game decides a roll's face from its own random source as the roll starts, and the die
+// only shows the way there: each roll ends on the face it was given, never showing one face at
+// two steps in a row, and the faces that rolls end on are fair.
 void DiceControlTest::fairness() {
     constexpr int kRolls = 12000;
     FakeClockDie f;
     f.engine.seed(4711u);
+    Zufall game;
+    game.Saeen(4711u);
     std::array<int, 6> counts{};
     int value = 0;
+    int repeats = 0;
     QObject::connect(&f.die, &TRxDice::OnStop, [&value](TRxDice* d) { value = d->Value(); });
     for (int roll = 0; roll < kRolls; ++roll) {
         value = 0;
+        const int target = game.Augen();
         const quint32 start = f.now;
+        f.die.setTarget(target);
         f.die.setRotate(true);
         for (int i = 1; value == 0 && i <= 18; ++i) {
             f.now = start + 60u * static_cast<quint32>(i);
+            const int shown = f.die.Value();
             f.die.step();
+            repeats += f.die.Value() == shown;
         }
-        QVERIFY(value >= 1 && value <= 6);
+        QCOMPARE(value, target);
         ++counts[static_cast<std::size_t>(value - 1)];
     }
+    QCOMPARE(repeats, 0);
     const double ours = chiSquare(counts);
     qInfo("fair rule: %d %d %d %d %d %d, chi-square %.2f", counts[0], counts[1], counts[2],
           counts[3], counts[4], counts[5], ours);

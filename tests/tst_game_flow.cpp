@@ -155,6 +155,7 @@ Q_DECLARE_METATYPE(Schritt)
 class GameFlowTest : public QObject {
     Q_OBJECT
 private slots:
+    void theGameDecidesTheFaces();
     void wholeGame_data();
     void wholeGame();
     void names_data();
@@ -769,6 +770,43 @@ void GameFlowTest::anyOrderKeepsTheCounters() {
         g.O.log.clear();
     }
     QVERIFY(partien >= 6);
+}
+
+// A roll's faces are decided by the game as the roll starts, for the marked dice only, from its
+// own seeded source; the stop takes them, and clears every mark and red.
+void GameFlowTest::theGameDecidesTheFaces() {
+    Partie g;
+    ZufallSaeen(g.S, 12345);
+    g.neu({"Anna"});
+    for (std::size_t i = 0; i < 5; ++i) {
+        QVERIFY(g.O.ziele[i] >= 1 && g.O.ziele[i] <= 6);
+    }
+    QCOMPARE(g.O.ziele, g.S.Ziel);
+    RxDice1Stop(g.S, g.O, g.S.Ziel);
+    QCOMPARE(g.S.Wurf, g.S.Ziel);
+    const TWurf erster = g.S.Wurf;
+
+    RxDice1Click(g.S, g.O, 2);
+    RxDice1Click(g.S, g.O, 4);
+    RxDice1Click(g.S, g.O, 4);
+    RxDice1Click(g.S, g.O, 5);
+    QCOMPARE(g.O.rot, (std::array<bool, 5>{false, true, false, false, true}));
+    QCOMPARE(g.S.Markiert, g.S.Rot);
+    g.wuerfle();
+    QCOMPARE(g.O.ziele[0], std::uint8_t(0));
+    QVERIFY(g.O.ziele[1] != 0);
+    QCOMPARE(g.O.ziele[3], std::uint8_t(0));
+    QVERIFY(g.O.ziele[4] != 0);
+    QCOMPARE(g.S.Ziel[0], erster[0]);
+    RxDice1Stop(g.S, g.O, g.S.Ziel);
+    QCOMPARE(g.S.Markiert, (std::array<bool, 5>{}));
+    QCOMPARE(g.O.rot, (std::array<bool, 5>{}));
+
+    // The same seed, the same faces.
+    Partie h;
+    ZufallSaeen(h.S, 12345);
+    h.neu({"Anna"});
+    QCOMPARE(h.S.Ziel, erster);
 }
 
 QTEST_APPLESS_MAIN(GameFlowTest)

@@ -68,7 +68,7 @@ void EnterName(ModalScript& script, Game& game, const QString& name, Entry entry
         QVERIFY(dialog);
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* w = qobject_cast<TfrmQuintolo*>(top)) {
-                w->engine().seed(42);
+                w->Saeen(42);
                 StepDiceAtEveryPass(*w);
             }
         }
@@ -178,7 +178,7 @@ void UntrustedNamesTest::initTestCase() {
     script.then([](QWidget* modal) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* w = qobject_cast<TfrmQuintolo*>(top)) {
-                w->engine().seed(42);
+                w->Saeen(42);
                 StepDiceAtEveryPass(*w);
             }
         }

@@ -14,6 +14,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace quintolo {
@@ -101,13 +102,28 @@ void TRxDice::setClock(Clock clock) {
     clock_ = clock ? std::move(clock) : Clock(&monotonicMs);
 }
 
+void TRxDice::setTarget(int face) {
+    target_ = face >= 1 && face <= 6 ? face : 0;
+}
+
 void TRxDice::step() {
     if (!timer_.isActive()) {
         return;
     }
     const bool lastStep = !rotate_;
+    // Whether the roll's time is up at this step: then the next step is the last, and this one
+    // keeps clear of the face that the last will show, so that the face changes at every step.
+    bool timeUp = false;
+    if (!lastStep && autoStopInterval_ > 0) {
+        const quint32 now = clock_();
+        timeUp = now < start_ || now - start_ >= autoStopInterval_;
+    }
     QPointer<TRxDice> alive(this);
-    setValue(nextFace());
+    if (lastStep && target_ != 0) {
+        setValue(target_);
+    } else {
+        setValue(nextFace(timeUp ? target_ : 0));
+    }
     if (!alive || !timer_.isActive()) {
         return;
     }
@@ -124,11 +140,8 @@ void TRxDice::step() {
         }
         return;
     }
-    if (autoStopInterval_ > 0) {
-        const quint32 now = clock_();
-        if (now < start_ || now - start_ >= autoStopInterval_) {
-            rotate_ = false; // no event yet: the next step ends the roll
-        }
+    if (timeUp) {
+        rotate_ = false; // no event yet: the next step ends the roll
     }
 }
 
@@ -150,12 +163,17 @@ QSize TRxDice::sizeHint() const {
     return QSize(kDiceSquareSize, kDiceSquareSize);
 }
 
-// Every face but the one shown is equally likely: r from 0 to 4 picks the (r+1)-th of the
-// other five in ascending order.
-int TRxDice::nextFace() {
-    std::uniform_int_distribution<int> draw(0, 4);
-    const int face = draw(*engine_) + 1;
-    return face >= value_ ? face + 1 : face;
+// Every face but the one shown (and the one to avoid) is equally likely.
+int TRxDice::nextFace(int avoid) {
+    std::array<int, 5> faces{};
+    int count = 0;
+    for (int face = 1; face <= 6; ++face) {
+        if (face != value_ && face != avoid) {
+            faces[static_cast<std::size_t>(count++)] = face;
+        }
+    }
+    std::uniform_int_distribution<int> draw(0, count - 1);
+    return faces[static_cast<std::size_t>(draw(*engine_))];
 }
 
 void TRxDice::startTimer() {

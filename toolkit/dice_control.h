@@ -28,6 +28,10 @@ public:
     // up a new start; clearing it ends the roll at its next step.
     bool Rotate() const { return rotate_; }
     void setRotate(bool on);
+    // The face the roll under way ends on, 1 to 6, as its owner decided it; the steps before
+    // only show the way there. 0 (the default): the die picks its last face itself.
+    int Target() const { return target_; }
+    void setTarget(int face);
     // Milliseconds between two steps of a roll.
     quint32 Interval() const { return interval_; }
     void setInterval(quint32 ms);
@@ -74,7 +78,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    int nextFace();
+    int nextFace(int avoid);
     void startTimer();
     void updateDescription();
     void raiseClick();
@@ -87,6 +91,7 @@ private:
     quint32 autoStopInterval_ = 0;
     quint32 start_ = 0;
     int value_ = 1;
+    int target_ = 0;
     int tag_ = 0;
     bool rotate_ = false;
     bool pressed_ = false;

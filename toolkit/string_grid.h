@@ -39,6 +39,8 @@ public:
     // The current cell, always a play cell; (1, 1) from creation.
     int Col() const { return col_; }
     int Row() const { return row_; }
+    // Moves the current cell (a play cell) without a pick, as a game brought back sets it.
+    void setCurrentCell(int col, int row) { moveCurrent(col, row, false); }
     // The first play row shown: 1, or 2 when row 16 is scrolled fully into view.
     int TopRow() const { return topRow_; }
     // The selected range in cells (left = column, top = row), spanning current cell and anchor.

@@ -183,6 +183,8 @@ def base_environment(runtime_dir):
            if not k.startswith(("QT_", "QML_", "AT_SPI", "XDG_", "WAYLAND", "GTK_"))
            and k not in ("NO_AT_BRIDGE", "SESSION_MANAGER")}
     env["XDG_RUNTIME_DIR"] = runtime_dir
+    # The game keeps its game in progress here, never in the real home.
+    env["XDG_STATE_HOME"] = os.path.join(runtime_dir, "state")
     env["LANG"] = env.get("LANG") or "C.UTF-8"
     return env
 

@@ -12,10 +12,6 @@ constexpr int Links = 8;
 constexpr int Abstand = 104;
 constexpr quint32 Rolldauer = 1000;
 
-QColor Rot() {
-    return QColor(255, 0, 0);
-}
-
 } // namespace
 
 DiceRow::DiceRow(QWidget* window, TRxDice::Engine& engine)
@@ -34,9 +30,8 @@ void DiceRow::Bauen() {
         wuerfel->setTag(1);
         wuerfel->move(Links + (i - 1) * Abstand, Oben);
         wuerfel->setAccessibleName(QStringLiteral("Würfel %1").arg(i));
-        connectGuarded(wuerfel, &TRxDice::OnClick, window_,
-                       [this](TRxDice* w) { RxDice1Click(w); });
-        connectGuarded(wuerfel, &TRxDice::OnStop, window_, [this](TRxDice* w) { RxDice1Stop(w); });
+        connectGuarded(wuerfel, &TRxDice::OnClick, window_, [this, i] { emit Geklickt(i); });
+        connectGuarded(wuerfel, &TRxDice::OnStop, window_, [this] { emit Gestoppt(Augen()); });
         wuerfel->setAutoStopInterval(Rolldauer);
         if (clock_) {
             wuerfel->setClock(clock_);
@@ -45,10 +40,11 @@ void DiceRow::Bauen() {
     }
 }
 
-void DiceRow::Wuerfeln() {
-    for (TRxDice* wuerfel : Wuerfel_) {
-        if (wuerfel->Tag() == 1) {
-            wuerfel->setRotate(true);
+void DiceRow::Wuerfeln(const TWurf& Ziele) {
+    for (std::size_t i = 0; i < Wuerfel_.size(); ++i) {
+        if (Ziele[i] != 0) {
+            Wuerfel_[i]->setTarget(Ziele[i]);
+            Wuerfel_[i]->setRotate(true);
         }
     }
 }
@@ -77,19 +73,18 @@ void DiceRow::setClock(TRxDice::Clock clock) {
     }
 }
 
-void DiceRow::RxDice1Click(TRxDice* Sender) {
-    Sender->setColor(Sender->Color() == clBtnFace() ? Rot() : clBtnFace());
-    Sender->setTag(Sender->Tag() ^ 1);
+void DiceRow::Zeige(int Nr, bool Markiert, bool Rot) {
+    TRxDice* wuerfel = Wuerfel(Nr);
+    wuerfel->setTag(Markiert ? 1 : 0);
+    wuerfel->setColor(Rot ? QColor(255, 0, 0) : clBtnFace());
 }
 
-void DiceRow::RxDice1Stop(TRxDice*) {
-    TWurf Wurf{};
+TWurf DiceRow::Augen() const {
+    TWurf augen{};
     for (std::size_t i = 0; i < Wuerfel_.size(); ++i) {
-        Wurf[i] = static_cast<std::uint8_t>(Wuerfel_[i]->Value());
-        Wuerfel_[i]->setTag(0);
-        Wuerfel_[i]->setColor(clBtnFace());
+        augen[i] = static_cast<std::uint8_t>(Wuerfel_[i]->Value());
     }
-    emit Gestoppt(Wurf);
+    return augen;
 }
 
 } // namespace quintolo

@@ -21,21 +21,24 @@ public:
     // so that nothing of theirs reaches the new row.
     void Bauen();
 
-    // Rolls every marked die.
-    void Wuerfeln();
+    // Sets die i rolling towards face Ziele[i], for every i with a face; 0 leaves a die alone.
+    void Wuerfeln(const TWurf& Ziele);
     // Marks all five for rolling; their colours stay.
     void MarkiereAlle();
+    // Die Nr (1 to 5): its mark (the die's tag) and colour.
+    void Zeige(int Nr, bool Markiert, bool Rot);
     bool Rollt() const;
+    // The faces the five dice show now, left to right.
+    TWurf Augen() const;
     // The clock of every die, now and in rows built later (tests run rolls on a fast clock).
     void setClock(TRxDice::Clock clock);
 
     // Die i from the left, 1 to 5.
     TRxDice* Wuerfel(int i) const { return Wuerfel_.at(static_cast<std::size_t>(i - 1)); }
 
-    void RxDice1Click(TRxDice* Sender);
-    void RxDice1Stop(TRxDice* Sender);
-
 signals:
+    // Die Nr (1 to 5) was clicked; the game decides what changes.
+    void Geklickt(int Nr);
     // A die stopped: the five faces as they stand now, left to right.
     void Gestoppt(const quintolo::TWurf& Wurf);
 

@@ -2,6 +2,7 @@
 
 #include "ui/display_check.h"
 #include "ui/main_window.h"
+#include "ui/saved_game.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,7 +22,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.quintolo.Quintolo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
-    quintolo::TfrmQuintolo frmQuintolo;
+    // The game in progress is kept on disk; a second copy running keeps nothing.
+    quintolo::Spielablage ablage;
+    quintolo::TfrmQuintolo frmQuintolo(nullptr, {}, &ablage);
     frmQuintolo.show();
     // The names dialog had the focus; the window that follows it takes it over.
     frmQuintolo.activateWindow();

@@ -3,11 +3,14 @@
 #include "dialogs/about_box.h"
 #include "dialogs/instructions_window.h"
 #include "game/game_flow.h"
+#include "game/show_state.h"
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
+#include "ui/held_keys.h"
+#include "ui/saved_game.h"
 #include "ui/spoken_game.h"
 #include "ui/window_screen.h"
 
@@ -46,7 +49,8 @@ private:
 
 } // namespace
 
-TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(parent) {
+TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* Ablage)
+    : QMainWindow(parent), ablage_(Ablage) {
     setObjectName(QStringLiteral("frmQuintolo"));
     setWindowTitle(QStringLiteral("Quintolo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,6 +73,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     createStatusBar();
     createDiceRow(std::move(clock));
     new SpokenGame(this, *StringGrid1, *Statuszeile, *Wuerfelreihe);
+    IgnoreHeldAccessKeys(this, {btnWuerfeln, btnNaechster});
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
@@ -88,7 +93,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     keepSizeButAllowMaximise(this, sizeHint());
     placeAt(this, Position);
 
-    guarded([this] { FormCreate(); }, this);
+    guarded([this] { Starten(); }, this);
 }
 
 TfrmQuintolo::~TfrmQuintolo() = default;
@@ -122,8 +127,10 @@ void TfrmQuintolo::createButtons() {
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
     btnWuerfeln->setGeometry(228, 88, 49, 49);
-    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this,
-                   [this] { btnWuerfelnClick(Spiel, *screen_); });
+    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this, [this] {
+        btnWuerfelnClick(Spiel, *screen_);
+        Merken();
+    });
 
     btnNaechster = new TBitBtn(QStringLiteral("&nächster"), QStringLiteral(":/images/next.png"),
                                QStringLiteral(":/images/next_disabled.png"),
@@ -131,8 +138,10 @@ void TfrmQuintolo::createButtons() {
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
     btnNaechster->setGeometry(228, 88, 49, 49);
     btnNaechster->hide();
-    connectGuarded(btnNaechster, &QAbstractButton::clicked, this,
-                   [this] { btnNaechsterClick(Spiel, *screen_); });
+    connectGuarded(btnNaechster, &QAbstractButton::clicked, this, [this] {
+        btnNaechsterClick(Spiel, *screen_);
+        Merken();
+    });
 }
 
 void TfrmQuintolo::createGrid() {
@@ -140,8 +149,17 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(8, 144);
     // The pick is the grid's current row.
-    connectGuarded(StringGrid1, &TStringGrid::OnClick, this,
-                   [this] { StringGrid1Click(Spiel, *screen_, StringGrid1->Row()); });
+    connectGuarded(StringGrid1, &TStringGrid::OnClick, this, [this] {
+        // An unreadable cross-out entry ends the pick with its error; what the pick changed
+        // before it is kept all the same.
+        try {
+            StringGrid1Click(Spiel, *screen_, StringGrid1->Row());
+        } catch (...) {
+            Merken();
+            throw;
+        }
+        Merken();
+    });
 }
 
 void TfrmQuintolo::createStatusBar() {
@@ -160,22 +178,74 @@ void TfrmQuintolo::createDiceRow(TRxDice::Clock clock) {
     if (clock) {
         Wuerfelreihe->setClock(std::move(clock));
     }
+    // Guarded as every handler of the window is, with the signal's argument.
+    connect(Wuerfelreihe, &DiceRow::Geklickt, this, [this](int Nr) {
+        guarded(
+            [this, Nr] {
+                RxDice1Click(Spiel, *screen_, Nr);
+                Merken();
+            },
+            this);
+    });
     // The faces at every stop of a die are the roll that a pick scores.
-    connect(Wuerfelreihe, &DiceRow::Gestoppt, this,
-            [this](const TWurf& Wurf) { WurfUebernehmen(Spiel, Wurf); });
+    connect(Wuerfelreihe, &DiceRow::Gestoppt, this, [this](const TWurf& Wurf) {
+        guarded(
+            [this, &Wurf] {
+                RxDice1Stop(Spiel, *screen_, Wurf);
+                Merken();
+            },
+            this);
+    });
 }
 
 void TfrmQuintolo::FormCreate() {
     Wuerfelreihe->Bauen();
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
-    engine_.seed(static_cast<TRxDice::Engine::result_type>(
+    Saeen(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
     quintolo::mnuNeuClick(Spiel, *screen_);
+}
+
+void TfrmQuintolo::Starten() {
+    if (ablage_) {
+        if (const std::optional<GespeichertesSpiel> G = ablage_->Angebot();
+            G && FrageFortsetzen()) {
+            Fortsetzen(*G);
+            return;
+        }
+    }
+    FormCreate();
+}
+
+void TfrmQuintolo::Fortsetzen(const GespeichertesSpiel& G) {
+    Wuerfelreihe->Bauen();
+    // The dice's own generator only draws the faces shown on the way; the game's source goes
+    // on where it stood.
+    engine_.seed(static_cast<TRxDice::Engine::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    Spiel = G.Spiel;
+    ZeigeSpielstand(Spiel, *screen_);
+    StringGrid1->setCurrentCell(G.Spalte, G.Zeile);
+}
+
+void TfrmQuintolo::Merken() {
+    if (ablage_ && !Wuerfelreihe->Rollt()) {
+        ablage_->Merken({Spiel, StringGrid1->Col(), StringGrid1->Row()});
+    }
+}
+
+void TfrmQuintolo::Saeen(std::uint64_t Saat) {
+    engine_.seed(static_cast<TRxDice::Engine::result_type>(Saat));
+    ZufallSaeen(Spiel, Saat);
 }
 
 void TfrmQuintolo::FormCloseQuery(bool& CanClose) {
     CanClose = MessageDlg(QStringLiteral("Wollen Sie das Spiel wirklich beenden?"),
                           TMsgDlgType::mtConfirmation, mbOK | mbCancel) == TModalResult::mrOK;
+    // The player has quit: nothing is left to offer at the next start.
+    if (CanClose && ablage_) {
+        ablage_->Vergessen();
+    }
 }
 
 bool TfrmQuintolo::FrageVorAbmeldung() {
@@ -184,6 +254,11 @@ bool TfrmQuintolo::FrageVorAbmeldung() {
 
 void TfrmQuintolo::closeEvent(QCloseEvent* event) {
     event->setAccepted(closeQuery_->mayClose());
+    // Dice still rolling as the window goes must not write the game back.
+    if (event->isAccepted() && ablage_) {
+        ablage_->Vergessen();
+        ablage_ = nullptr;
+    }
 }
 
 void TfrmQuintolo::commitData(QSessionManager& manager) {

@@ -20,13 +20,18 @@ namespace quintolo {
 
 class CloseQuery;
 class FensterOberflaeche;
+class Spielablage;
+struct GespeichertesSpiel;
 
 class TfrmQuintolo : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window and starts the first game, names dialog included. The dice run on
-    // the given clock, or on the system's monotonic clock.
-    explicit TfrmQuintolo(QWidget* parent = nullptr, TRxDice::Clock clock = {});
+    // the given clock, or on the system's monotonic clock. With a place to keep the game, the
+    // game is kept there after every change, and an unfinished game found there is offered
+    // back first.
+    explicit TfrmQuintolo(QWidget* parent = nullptr, TRxDice::Clock clock = {},
+                          Spielablage* Ablage = nullptr);
     ~TfrmQuintolo() override;
 
     // The controls, as the handlers and the tests reach them.
@@ -51,13 +56,20 @@ public:
     // The creation steps, run once by the constructor and again by "&Neu": a new dice row, a
     // new seed, a new game.
     void FormCreate();
+    // Keeps the game after a change, unless the dice are rolling: their last stop keeps it.
+    // Every handler calls it; so does a test that sets up a state by hand.
+    void Merken();
+    // Goes on with a kept game: a new dice row showing its dice, and every control as it was.
+    void Fortsetzen(const GespeichertesSpiel& G);
     // "Wollen Sie das Spiel wirklich beenden?"; CanClose is true for "OK" only.
     void FormCloseQuery(bool& CanClose);
     // The close question for a logout or shutdown: true for "OK", which lets the session's end
     // close the window without asking again.
     bool FrageVorAbmeldung();
 
-    // The clock-seeded generator the dice draw from.
+    // Seeds the game's random source, which decides the faces, and the generator from which
+    // the dice draw the faces they show on the way; the creation steps seed both from the clock.
+    void Saeen(std::uint64_t Saat);
     TRxDice::Engine& engine() { return engine_; }
 
 protected:
@@ -71,11 +83,14 @@ private:
     void createStatusBar();
     void createDiceRow(TRxDice::Clock clock);
     void commitData(QSessionManager& manager);
+    // The first game: the kept one, when the player wants it back, or a new one.
+    void Starten();
 
     QWidget* client_ = nullptr;
     TRxDice::Engine engine_;
     std::unique_ptr<FensterOberflaeche> screen_;
     CloseQuery* closeQuery_ = nullptr;
+    Spielablage* ablage_ = nullptr;
 };
 
 } // namespace quintolo

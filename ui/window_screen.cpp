@@ -43,8 +43,16 @@ void FensterOberflaeche::SetzeStatus(int Feld, const std::string& Text) {
     Statuszeile_.setPanelText(Feld, QString::fromStdString(Text));
 }
 
-void FensterOberflaeche::Wuerfeln() {
-    Wuerfel_.Wuerfeln();
+void FensterOberflaeche::Wuerfeln(const TWurf& Ziele) {
+    Wuerfel_.Wuerfeln(Ziele);
+}
+
+void FensterOberflaeche::ZeigeWuerfel(int Nr, bool Markiert, bool Rot) {
+    Wuerfel_.Zeige(Nr, Markiert, Rot);
+}
+
+void FensterOberflaeche::ZeigeAugen(int Nr, int Augen) {
+    Wuerfel_.Wuerfel(Nr)->setValue(Augen);
 }
 
 void FensterOberflaeche::MarkiereAlle() {

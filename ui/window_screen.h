@@ -26,8 +26,10 @@ public:
     void ZeigeKnopf(Knopf K, bool Sichtbar) override;
     void AktiviereKnopf(Knopf K, bool Aktiv) override;
     void SetzeStatus(int Feld, const std::string& Text) override;
-    void Wuerfeln() override;
+    void Wuerfeln(const TWurf& Ziele) override;
     void MarkiereAlle() override;
+    void ZeigeWuerfel(int Nr, bool Markiert, bool Rot) override;
+    void ZeigeAugen(int Nr, int Augen) override;
     bool WuerfelRollen() const override;
 
 private:

@@ -23,6 +23,10 @@ QProcessEnvironment Terminal() {
                              "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) {
         env.remove(QString::fromLatin1(name));
     }
+    // A state folder of its own for every start: no kept game of an earlier one is offered.
+    static QTemporaryDir states;
+    static int starts = 0;
+    env.insert(QStringLiteral("XDG_STATE_HOME"), states.filePath(QString::number(++starts)));
     return env;
 }
 

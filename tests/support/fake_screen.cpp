@@ -83,14 +83,25 @@ void FakeScreen::SetzeStatus(int Feld, const std::string& Text) {
     status.at(static_cast<std::size_t>(Feld)) = Text;
 }
 
-void FakeScreen::Wuerfeln() {
+void FakeScreen::Wuerfeln(const TWurf& Ziele) {
     log.push_back("Wuerfeln");
     ++wuerfelnAufrufe;
+    ziele = Ziele;
 }
 
 void FakeScreen::MarkiereAlle() {
     log.push_back("MarkiereAlle");
     ++markiereAlleAufrufe;
+    markiert.fill(true);
+}
+
+void FakeScreen::ZeigeWuerfel(int Nr, bool Markiert, bool Rot) {
+    markiert.at(static_cast<std::size_t>(Nr - 1)) = Markiert;
+    rot.at(static_cast<std::size_t>(Nr - 1)) = Rot;
+}
+
+void FakeScreen::ZeigeAugen(int Nr, int Augen) {
+    augen.at(static_cast<std::size_t>(Nr - 1)) = static_cast<std::uint8_t>(Augen);
 }
 
 bool FakeScreen::WuerfelRollen() const {

@@ -30,6 +30,10 @@ public:
     bool wuerfelnSichtbar = false, wuerfelnAktiv = false;
     bool naechsterSichtbar = false, naechsterAktiv = false;
     int wuerfelnAufrufe = 0, markiereAlleAufrufe = 0;
+    // The dice as the game last showed them (not logged): faces, marks, red; and the faces
+    // the last Wuerfeln set the dice rolling towards (0: the die stayed).
+    TWurf augen{}, ziele{};
+    std::array<bool, 5> markiert{}, rot{};
 
     std::string zelle(int spalte, int zeile) const;
     // The calls since the last clear, then clears them.
@@ -45,8 +49,10 @@ public:
     void ZeigeKnopf(Knopf K, bool Sichtbar) override;
     void AktiviereKnopf(Knopf K, bool Aktiv) override;
     void SetzeStatus(int Feld, const std::string& Text) override;
-    void Wuerfeln() override;
+    void Wuerfeln(const TWurf& Ziele) override;
     void MarkiereAlle() override;
+    void ZeigeWuerfel(int Nr, bool Markiert, bool Rot) override;
+    void ZeigeAugen(int Nr, int Augen) override;
     bool WuerfelRollen() const override;
 };
 

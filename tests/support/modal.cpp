@@ -90,4 +90,9 @@ void clickButton(QWidget* modal, const QString& text) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+void clickJaOrOk(QWidget* modal) {
+    clickButton(modal, findButton(modal, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
+                                                                : QStringLiteral("OK"));
+}
+
 } // namespace quintolo::test

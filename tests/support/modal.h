@@ -57,5 +57,7 @@ QAbstractButton* findButton(QWidget* modal, const QString& text);
 QString messageText(QWidget* modal);
 // Clicks the named button of a modal widget with the mouse.
 void clickButton(QWidget* modal, const QString& text);
+// Clicks "&Ja" where the box has it, else "OK": a zero score confirmed, a refusal taken.
+void clickJaOrOk(QWidget* modal);
 
 } // namespace quintolo::test

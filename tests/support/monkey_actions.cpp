@@ -124,13 +124,15 @@ void ClickOpenRow(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
     Click(grid, grid->cellRect(col, row).center(), e);
 }
 
-// Loaded dice: faces that a roll could have left, shown and in Wurf.
+// Loaded dice: faces that a roll could have left, as the game decided them, shown and in Wurf.
 void Load(TfrmQuintolo& w, const std::array<int, 5>& faces) {
     for (int i = 1; i <= 5; ++i) {
-        const int face = faces[static_cast<std::size_t>(i - 1)];
+        const auto face = static_cast<std::uint8_t>(faces[static_cast<std::size_t>(i - 1)]);
         w.Wuerfelreihe->Wuerfel(i)->setValue(face);
-        w.Spiel.Wurf[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(face);
+        w.Spiel.Wurf[static_cast<std::size_t>(i - 1)] = face;
+        w.Spiel.Ziel[static_cast<std::size_t>(i - 1)] = face;
     }
+    w.Merken();
 }
 
 void LuckyPick(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {

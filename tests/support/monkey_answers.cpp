@@ -76,7 +76,7 @@ void AnswerNames(MonkeyContext& c, TfrmNamen* dialog) {
     if (TfrmQuintolo* w = c.Window()) {
         // A new game has just built its dice and seeded their generator from the clock.
         c.diceSeed = static_cast<std::uint32_t>(c.answers());
-        w->engine().seed(c.diceSeed);
+        w->Saeen(c.diceSeed);
         if (!c.realTime) {
             StepDiceAtEveryPass(*w);
         }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -18,8 +19,9 @@
 class QWidget;
 
 namespace quintolo {
+class Spielablage;
 class TfrmQuintolo;
-}
+} // namespace quintolo
 
 namespace quintolo::test {
 
@@ -51,6 +53,8 @@ struct MonkeyContext {
     // The window under test; found among the top-level widgets while it is being built.
     QPointer<TfrmQuintolo> window;
     TfrmQuintolo* Window();
+    // Where the window keeps its game, a folder of its own for each window.
+    std::shared_ptr<quintolo::Spielablage> ablage;
 
     std::uint32_t now = 0; // the dice's clock, in virtual milliseconds
     std::mt19937 answers;  // reseeded by every action

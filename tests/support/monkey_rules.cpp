@@ -2,6 +2,7 @@
 
 #include "support/monkey_answers.h"
 #include "ui/main_window.h"
+#include "ui/saved_game.h"
 
 #include <QApplication>
 
@@ -221,6 +222,23 @@ Break CheckDice(TfrmQuintolo& w) {
                               .arg(die->Value())
                               .arg(face));
         }
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        if (w.Spiel.Ziel[k] != w.Spiel.Wurf[k] && w.Spiel.Ziel[k] != 0) {
+            return Broken(QStringLiteral("the dice stop on the faces the game decided"),
+                          QStringLiteral("die %1 shows %2, the game decided %3")
+                              .arg(i)
+                              .arg(die->Value())
+                              .arg(w.Spiel.Ziel[k]));
+        }
+        // The game's marks are the dice's: the game decides which dice roll.
+        if (w.Spiel.Markiert[k] != (die->Tag() == 1) ||
+            w.Spiel.Rot[k] != (die->Color() == QColor(255, 0, 0))) {
+            return Broken(QStringLiteral("the game's marks are the dice's"),
+                          QStringLiteral("die %1: Tag %2, the game %3")
+                              .arg(i)
+                              .arg(die->Tag())
+                              .arg(w.Spiel.Markiert[k]));
+        }
         const bool red = die->Color() == QColor(255, 0, 0);
         if ((die->Tag() != 0 && die->Tag() != 1) || red != (die->Tag() == 1) ||
             (!red && die->Color() != clBtnFace())) {
@@ -230,6 +248,46 @@ Break CheckDice(TfrmQuintolo& w) {
                               .arg(die->Tag())
                               .arg(die->Color().name()));
         }
+    }
+    return std::nullopt;
+}
+
+// At rest the kept file is the game (its current cell aside, which moves without a change of
+// the game), and there is none once the game is over.
+Break CheckKept(TfrmQuintolo& w, const MonkeyContext& c) {
+    if (!c.ablage || w.Wuerfelreihe->Rollt()) {
+        return std::nullopt;
+    }
+    std::string text;
+    const SpielstandDatei::Inhalt inhalt = c.ablage->Datei().Lesen(text, MaxSpielstandgroesse);
+    if (SpielBeendet(w.Spiel)) {
+        if (inhalt != SpielstandDatei::Inhalt::Keiner) {
+            return Broken(QStringLiteral("a game that is over leaves no file"),
+                          QStringLiteral("the file is there"));
+        }
+        return std::nullopt;
+    }
+    const std::optional<GespeichertesSpiel> kept = SpielstandLesen(text);
+    if (!kept) {
+        return Broken(QStringLiteral("the kept file is the game"),
+                      text.empty() ? QStringLiteral("no file")
+                                   : QStringLiteral("unreadable: ") +
+                                         QString::fromStdString(text).replace(
+                                             QLatin1Char('\n'), QStringLiteral(" | ")));
+    }
+    const std::string game = SpielstandText({w.Spiel, kept->Spalte, kept->Zeile});
+    if (game != text) {
+        // The lines that differ, the file's first.
+        const QStringList file = QString::fromStdString(text).split(QLatin1Char('\n'));
+        const QStringList now = QString::fromStdString(game).split(QLatin1Char('\n'));
+        QStringList differ;
+        for (qsizetype i = 0; i < std::min(file.size(), now.size()); ++i) {
+            if (file[i] != now[i]) {
+                differ << file[i] + QStringLiteral(" / ") + now[i];
+            }
+        }
+        return Broken(QStringLiteral("the kept file is the game"),
+                      differ.join(QStringLiteral("; ")));
     }
     return std::nullopt;
 }
@@ -409,6 +467,9 @@ Break MonkeyRules::Check(TfrmQuintolo& w, MonkeyContext& c) {
         }
     }
     if (Break b = CheckGrid(w, c)) {
+        return b;
+    }
+    if (Break b = CheckKept(w, c)) {
         return b;
     }
     if (Break b = CheckInput(c)) {

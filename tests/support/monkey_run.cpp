@@ -5,10 +5,13 @@
 #include "support/monkey_input.h"
 #include "support/monkey_time.h"
 #include "ui/main_window.h"
+#include "ui/saved_game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -61,8 +64,17 @@ std::unique_ptr<TfrmQuintolo> StartWindow(MonkeyContext& c, const MonkeyOptions&
         diceTime.start();
     }
     c.realTime = virtualFirst ? 0 : options.realTime;
-    auto w =
-        std::make_unique<TfrmQuintolo>(nullptr, ownClock ? TRxDice::Clock() : diceTime.clock());
+    // The game is kept as a player's is, in a folder of the window's own that goes with it: in
+    // memory where the system has a place for it, since ten storms side by side flushing every
+    // change to one disk would wait on each other.
+    const QString memory = QStringLiteral("/dev/shm");
+    auto folder = std::make_shared<QTemporaryDir>(
+        QFileInfo(memory).isWritable() ? memory + QStringLiteral("/quintolo-monkey-XXXXXX")
+                                       : QString());
+    c.ablage = std::shared_ptr<Spielablage>(new Spielablage(folder->path().toStdString()),
+                                            [folder](Spielablage* a) { delete a; });
+    auto w = std::make_unique<TfrmQuintolo>(nullptr, ownClock ? TRxDice::Clock() : diceTime.clock(),
+                                            c.ablage.get());
     c.window = w.get();
     if (virtualFirst) {
         StepDiceAtEveryPass(*w);

@@ -1,0 +1,182 @@
+// The text that keeps a game: what is written reads back as the same game, and a text that
+// cannot be trusted reads as nothing, whatever is wrong with it.
+
+#include "game/saved_game.h"
+
+#include "support/played_game.h"
+#include "support/untrusted_saved_games.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <random>
+
+using namespace quintolo;
+using namespace quintolo::test;
+
+class SavedGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsBackAsTheSameGame_data();
+    void readsBackAsTheSameGame();
+    void eightPlayersInTheLastRound();
+    void keepsEveryBonus();
+    void untrustedTexts_data();
+    void untrustedTexts();
+    void mutatedTextsAreBelievedWholeOrNotAtAll();
+    void aFinishedGameIsOver();
+    void theSameSeedRollsTheSameFaces();
+};
+
+void SavedGameTest::readsBackAsTheSameGame_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<bool>("scored");
+    QTest::newRow("first roll of a game") << 1 << 0 << false;
+    QTest::newRow("one player, picked") << 1 << 5 << true;
+    QTest::newRow("three players, between turns") << 3 << 13 << false;
+    QTest::newRow("eight players, round 13, picked") << 8 << 100 << true;
+    QTest::newRow("eight players, last turn") << 8 << 103 << false;
+}
+
+void SavedGameTest::readsBackAsTheSameGame() {
+    QFETCH(int, players);
+    QFETCH(int, turns);
+    QFETCH(bool, scored);
+    GespielteRunde g(players, 7 + static_cast<std::uint64_t>(turns));
+    g.Spiele(turns, scored);
+    const GespeichertesSpiel kept = g.Gespeichert(players, 16);
+    QVERIFY(SpielstandGueltig(kept));
+    const std::string text = SpielstandText(kept);
+    const std::optional<GespeichertesSpiel> read = SpielstandLesen(text);
+    QVERIFY2(read, text.c_str());
+    QCOMPARE(SpielstandText(*read), text);
+    const Spielstand& s = read->Spiel;
+    QCOMPARE(s.Runde, g.S.Runde);
+    QCOMPARE(s.Spieler, g.S.Spieler);
+    QCOMPARE(s.Versuch, g.S.Versuch);
+    QCOMPARE(s.Wurf, g.S.Wurf);
+    QCOMPARE(s.Markiert, g.S.Markiert);
+    QCOMPARE(s.Wuerfelzufall.Zustand, g.S.Wuerfelzufall.Zustand);
+    QCOMPARE(s.Namen, g.S.Namen);
+    for (int p = 1; p <= players; ++p) {
+        QCOMPARE(s.Wertung[p].Zeilen, g.S.Wertung[p].Zeilen);
+        QCOMPARE(s.Wertung[p].Summe, g.S.Wertung[p].Summe);
+    }
+    QCOMPARE(read->Spalte, players);
+    QCOMPARE(read->Zeile, 16);
+}
+
+// The size of the largest game there is, and what writing its text costs.
+void SavedGameTest::eightPlayersInTheLastRound() {
+    GespielteRunde g(8, 2027);
+    g.Spiele(8 * 12 + 7, true);
+    QCOMPARE(int(g.S.Runde), 13);
+    const GespeichertesSpiel kept = g.Gespeichert();
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int Runs = 1000;
+    std::size_t size = 0;
+    for (int i = 0; i < Runs; ++i) {
+        size += SpielstandText(kept).size();
+    }
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    qInfo("eight players in round 13: %zu bytes, %.1f us to make the text", size / Runs,
+          double(us) / Runs);
+    QVERIFY(size / Runs < 2048);
+    QVERIFY(SpielstandLesen(SpielstandText(kept)));
+}
+
+// The upper rows' 35 and an extra five of a kind's 100 count in the total too: a game that has
+// earned them reads back.
+void SavedGameTest::keepsEveryBonus() {
+    GespielteRunde g(1, 3);
+    const auto pick = [&g](int face, int row) {
+        g.S.Ziel.fill(static_cast<std::uint8_t>(face));
+        g.Anhalten();
+        g.O.spalten.push_back("13");
+        StringGrid1Click(g.S, g.O, row);
+        QVERIFY(g.S.Gewertet);
+        btnNaechsterClick(g.S, g.O);
+        g.Anhalten();
+    };
+    for (int face = 1; face <= 6; ++face) {
+        pick(face, face);
+    }
+    pick(6, 12);
+    pick(6, 12); // an extra five of a kind: row 13 crossed out
+    const TWertung& s = g.S.Wertung[1];
+    QCOMPARE(s.Summe16, 105);
+    QCOMPARE(s.Bonus, 135);
+    QCOMPARE(s.Zeilen[13], 0);
+    const std::string text = SpielstandText(g.Gespeichert());
+    QVERIFY2(SpielstandLesen(text), text.c_str());
+}
+
+void SavedGameTest::untrustedTexts_data() {
+    QTest::addColumn<QByteArray>("text");
+    QVERIFY(SpielstandLesen(Mittendrin()));
+    UnglaubwuerdigeTexte([](const char* name, const std::string& text) {
+        QVERIFY2(!text.empty(), name);
+        QTest::newRow(name) << QByteArray::fromStdString(text);
+    });
+}
+
+void SavedGameTest::untrustedTexts() {
+    QFETCH(QByteArray, text);
+    QVERIFY(!SpielstandLesen(text.toStdString()));
+}
+
+// Thousands of damaged copies of real games: each one is either refused, or believed whole,
+// as a game the rules allow whose text is exactly what was read.
+void SavedGameTest::mutatedTextsAreBelievedWholeOrNotAtAll() {
+    Beschaediger damaged(20270101u);
+    int believed = 0;
+    constexpr int Runs = 4000;
+    for (int run = 0; run < Runs; ++run) {
+        const std::string text = damaged.Naechster();
+        const std::optional<GespeichertesSpiel> read = SpielstandLesen(text);
+        if (read) {
+            ++believed;
+            QVERIFY(SpielstandGueltig(*read));
+            QCOMPARE(SpielstandText(*read), text);
+        }
+    }
+    qInfo("%d of %d damaged texts read as a whole game the rules allow", believed, Runs);
+}
+
+void SavedGameTest::aFinishedGameIsOver() {
+    GespielteRunde g(2, 5);
+    g.Spiele(26, true);
+    QVERIFY(SpielBeendet(g.S));
+    g = GespielteRunde(2, 5);
+    g.Spiele(25, true);
+    QVERIFY(!SpielBeendet(g.S));
+}
+
+// The faces come from the game's own source: the same state rolls the same faces.
+void SavedGameTest::theSameSeedRollsTheSameFaces() {
+    GespielteRunde g(2, 31);
+    g.Spiele(4, false);
+    const std::optional<GespeichertesSpiel> read = SpielstandLesen(SpielstandText(g.Gespeichert()));
+    QVERIFY(read);
+    GespielteRunde h(2, 0);
+    h.S = read->Spiel;
+    for (int i = 0; i < 20; ++i) {
+        for (GespielteRunde* r : {&g, &h}) {
+            RxDice1Click(r->S, r->O, 1 + i % 5);
+            btnWuerfelnClick(r->S, r->O);
+            r->Anhalten();
+        }
+        QCOMPARE(h.S.Wurf, g.S.Wurf);
+        QCOMPARE(h.O.ziele, g.O.ziele);
+        if (g.S.Versuch == 3) {
+            g.Zug(0, true);
+            h.Zug(0, true);
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(SavedGameTest)
+#include "tst_saved_game.moc"

@@ -1,0 +1,69 @@
+#include "ui/saved_game.h"
+
+#include "toolkit/message_boxes.h"
+
+namespace quintolo {
+
+Spielablage::Spielablage(std::string Ordner) : datei_(std::move(Ordner)) {}
+
+std::optional<GespeichertesSpiel> Spielablage::Angebot() {
+    std::string text;
+    const SpielstandDatei::Inhalt inhalt = datei_.Lesen(text, MaxSpielstandgroesse);
+    if (inhalt == SpielstandDatei::Inhalt::Keiner) {
+        return std::nullopt;
+    }
+    std::optional<GespeichertesSpiel> spiel;
+    if (inhalt == SpielstandDatei::Inhalt::Text) {
+        spiel = SpielstandLesen(text);
+    }
+    if (!spiel) {
+        datei_.Beiseitelegen();
+        MessageDlg(QStringLiteral("Das gespeicherte Spiel konnte nicht gelesen werden."),
+                   TMsgDlgType::mtInformation, mbOK);
+        return std::nullopt;
+    }
+    if (SpielBeendet(spiel->Spiel)) {
+        datei_.Entfernen();
+        return std::nullopt;
+    }
+    zuletzt_ = text;
+    return spiel;
+}
+
+void Spielablage::Merken(const GespeichertesSpiel& G) {
+    if (!Aktiv()) {
+        return;
+    }
+    if (SpielBeendet(G.Spiel)) {
+        Vergessen();
+        return;
+    }
+    const auto anfang = std::chrono::steady_clock::now();
+    std::string text = SpielstandText(G);
+    if (text.empty()) {
+        // A game that cannot be kept must not leave an older one behind to be offered.
+        Vergessen();
+        return;
+    }
+    if (text == zuletzt_) {
+        return;
+    }
+    if (datei_.Schreiben(text)) {
+        zuletzt_ = std::move(text);
+    }
+    dauer_ = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - anfang);
+}
+
+void Spielablage::Vergessen() {
+    datei_.Entfernen();
+    zuletzt_.clear();
+}
+
+bool FrageFortsetzen() {
+    return MessageDlg(
+               QStringLiteral("Das letzte Spiel wurde nicht beendet. Wollen Sie es fortsetzen?"),
+               TMsgDlgType::mtConfirmation, mbYes | mbNo) == TModalResult::mrYes;
+}
+
+} // namespace quintolo
