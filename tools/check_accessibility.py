@@ -272,11 +272,17 @@ class Bus:
                      "object:state-changed:showing",
                      "object:state-changed:focused",
                      "object:text-changed",
-                     "object:text-caret-moved"):
+                     "object:text-caret-moved",
+                     "object:announcement"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
         try:
+            if event.type.startswith("object:announcement"):
+                # The message itself is the event's data; its source is only who said it.
+                self.events.append((time.monotonic(), "object:announcement",
+                                    str(event.any_data), "announcement", 1))
+                return
             source = event.source
             self.events.append((time.monotonic(), event.type, source.name,
                                 role_name(source), event.detail1))
@@ -284,10 +290,11 @@ class Bus:
             pass
 
     def notifications_since(self, t0):
-        """The messages a screen reader was given to speak by themselves: notifications
-        that report themselves shown."""
-        return [e[2] for e in self.events if e[0] >= t0 and e[3] == "notification" and
-                e[1] == "object:state-changed:showing" and e[4] == 1]
+        """The messages a screen reader was given to speak by themselves: before Qt 6.8
+        notifications that report themselves shown, from 6.8 on Qt's announcements."""
+        return [e[2] for e in self.events if e[0] >= t0 and (
+            (e[3] == "notification" and e[1] == "object:state-changed:showing" and e[4] == 1)
+            or e[1] == "object:announcement")]
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
