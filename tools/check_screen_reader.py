@@ -183,8 +183,10 @@ class Game:
         mark = self.p.press("Insert+KP_Begin")
         want = f"{faces[0]}, nicht rot"
         self.p.hears(f"reviewing die 1 showing {faces[0]}", mark, rf"^{want}\.?$")
+        # Orca 43 names the role "push button", Orca 48 "button".
+        named = {"Würfel 1 push button.", "Würfel 1 button."}
         self.r.check("reviewing die 1: its name comes first",
-                     "Würfel 1 push button." in self.p.speech.since(mark),
+                     bool(named & set(self.p.speech.since(mark))),
                      f"said {self.p.speech.since(mark)!r}")
         self.p.press("KP_Subtract")  # leaves flat review
         self.still_on_roll_button("flat review")
