@@ -1,12 +1,17 @@
 # The commands a player or developer needs; see README.md.
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
+# The tests mostly wait (for X servers, timers, the screen reader), so ctest runs twice as many
+# side by side as there are cores; under the sanitizers they compute, and take one core each.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
+SANITIZE_TEST_JOBS ?= $(shell nproc)
 # Warnings are errors in our builds; WERROR=OFF for a compiler newer than the project's.
 WERROR  ?= ON
-# The whole suite, headless, in the build folder given: $(call ctest,FOLDER).
-ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --timeout 300 -j $(JOBS)
+# The whole suite, headless, in the build folder given: $(call ctest,FOLDER,JOBS).
+ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --timeout 300 -j $(2)
 
-.PHONY: deps test-deps build test test-sanitize run install package bench screenshot
+.PHONY: deps test-deps configure build test test-sanitize test-clang run install package bench \
+        screenshot
 
 # The steps run one after the other, each installing its packages before it builds; the
 # builds themselves use $(JOBS) cores.
@@ -19,20 +24,33 @@ deps:
 test-deps:
 	@tools/install-deps test
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTOLO_WERROR=$(WERROR)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-deps build
-	$(call ctest,$(BUILD))
+	$(call ctest,$(BUILD),$(TEST_JOBS))
 
 # The same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 test-sanitize: test-deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINTOLO_SANITIZE=ON -DQUINTOLO_WERROR=$(WERROR)
 	cmake --build build-sanitize -j $(JOBS)
-	$(call ctest,build-sanitize)
+	$(call ctest,build-sanitize,$(SANITIZE_TEST_JOBS))
 
-run: build
+# The same suite built with clang, in build-clang/ (clang 14 on Debian 12, 19 on Debian 13),
+# with everything else that compiles: the benchmark's programs and the pictures' generator.
+test-clang: test-deps
+	@tools/install-deps bench clang
+	cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUINTOLO_BENCH=ON -DQUINTOLO_WERROR=$(WERROR)
+	cmake --build build-clang -j $(JOBS) --target all quintolo_pictures
+	$(call ctest,build-clang,$(TEST_JOBS))
+
+# Only the game is built before it starts, not the tests.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintolo
 	$(BUILD)/ui/quintolo
 
 install: build

@@ -24,7 +24,10 @@ foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
 endforeach()
 
 file(REMOVE_RECURSE "${ROOT}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT}
+# Installed with a group-writable umask, as Debian 13's logins have it: the tree's modes must not
+# follow the installer's umask.
+execute_process(COMMAND sh -c "umask 002 && exec \"$@\"" sh
+                        ${CMAKE_COMMAND} -E env DESTDIR=${ROOT}
                         ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
@@ -145,6 +148,25 @@ want_line("Categories=Game;BoardGame;")
 want_key("Name\\[de\\]")
 want_key("Comment")
 want_key("Comment\\[de\\]")
+
+# Folders and the program 0755, every other file 0644.
+execute_process(COMMAND find "${ROOT}" -mindepth 1 -printf "%m %y %P\\n"
+                OUTPUT_VARIABLE modes COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" modes "${modes}")
+foreach(line ${modes})
+    if(line MATCHES "^([0-7]+) (.) (.*)$")
+        set(mode ${CMAKE_MATCH_1})
+        set(path ${CMAKE_MATCH_3})
+        if(CMAKE_MATCH_2 STREQUAL "d" OR "/${path}" STREQUAL "${PREFIX}/${program}")
+            set(wanted 755)
+        else()
+            set(wanted 644)
+        endif()
+        if(NOT mode STREQUAL wanted)
+            fail("/${path} has mode ${mode}, not ${wanted}")
+        endif()
+    endif()
+endforeach()
 
 # The AppStream component carries the same id, launches the desktop entry and lists this version.
 file(READ "${tree}/${metainfo}" xml)

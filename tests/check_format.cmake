@@ -1,12 +1,14 @@
 # Fails when a source file differs from what the project's .clang-format makes of it.
 #
-# The files were formatted with clang-format 14 (Debian bookworm's). Another major version
-# reads the same style file but lays out some code differently, so with one the check is
-# skipped, and says so, rather than fail on files that are clean. CLANG_FORMAT may name the
-# program; otherwise clang-format-14 or clang-format is looked for on the PATH.
-set(pinned_major 14)
+# Another major version of clang-format reads the same style file but may lay out some code
+# differently. The code is kept in a layout that clang-format 14 (Debian 12's) and 19 (Debian
+# 13's) agree on, so either checks it; with another version the check is skipped, and says so,
+# rather than fail on files that are clean. CLANG_FORMAT may name the program; otherwise
+# clang-format-14, clang-format-19 or clang-format is looked for on the PATH.
+cmake_minimum_required(VERSION 3.25)
+set(agreeing_majors 14 19)
 
-find_program(CLANG_FORMAT NAMES clang-format-${pinned_major} clang-format)
+find_program(CLANG_FORMAT NAMES clang-format-14 clang-format-19 clang-format)
 if(NOT CLANG_FORMAT)
     message(STATUS "format check skipped: clang-format is not installed "
                    "(Debian package clang-format; tools/install-deps test)")
@@ -17,13 +19,12 @@ if(NOT result EQUAL 0 OR NOT version MATCHES "clang-format version ([0-9]+)\\.")
     message(FATAL_ERROR "${CLANG_FORMAT} --version does not tell its version: ${version}")
 endif()
 set(major ${CMAKE_MATCH_1})
-if(NOT major EQUAL pinned_major)
+if(NOT major IN_LIST agreeing_majors)
     message(STATUS "format check skipped: ${CLANG_FORMAT} is clang-format ${major}, and the code "
-                   "is formatted with clang-format ${pinned_major}, whose layout differs; install "
-                   "clang-format-${pinned_major} to check it")
+                   "is laid out as clang-format ${agreeing_majors} agree, which it may not; "
+                   "install clang-format-14 or clang-format-19 to check it")
     return()
 endif()
-
 file(GLOB_RECURSE sources
      ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/toolkit/*.cpp ${SRC}/toolkit/*.h
      ${SRC}/ui/*.cpp ${SRC}/ui/*.h ${SRC}/dialogs/*.cpp ${SRC}/dialogs/*.h

@@ -141,6 +141,15 @@ void CloseQueryTest::logoutAnswerHoldsForThatLogoutOnly() {
     QTRY_COMPARE(script.pending(), 0);
     QCOMPARE(answers.asked, 2);
     QVERIFY(w->isVisible());
+
+    // A quit request after that (another program's, a second logout's) asks as well: the
+    // first logout's "OK" is spent.
+    script.then(answers.with(QStringLiteral("Abbrechen")));
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QTRY_COMPARE(script.pending(), 0);
+    QCOMPARE(answers.asked, 3);
+    QVERIFY(w->isVisible());
 }
 
 void CloseQueryTest::sessionEndClosesWithoutAskingAgain() {

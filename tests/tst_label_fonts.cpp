@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace quintolo;
 
@@ -41,6 +44,22 @@ QList<FontPackage> readFontPackages(const QString& path) {
         packages.append({package, words});
     }
     return packages;
+}
+
+// Whether the package is installed and brings no font file of its own: the release made it a
+// transitional package for another (Debian 13's fonts-liberation2, whose fonts moved into
+// fonts-liberation), so there is nothing of its own to draw with.
+bool transitional(const QString& package) {
+    QProcess dpkg;
+    dpkg.start(QStringLiteral("dpkg-query"), {QStringLiteral("--listfiles"), package});
+    if (!dpkg.waitForFinished(10000) || dpkg.exitStatus() != QProcess::NormalExit ||
+        dpkg.exitCode() != 0)
+        return false;
+    const QStringList files = QString::fromLocal8Bit(dpkg.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return std::none_of(files.begin(), files.end(), [](const QString& file) {
+        return file.endsWith(QLatin1String(".ttf")) || file.endsWith(QLatin1String(".otf"));
+    });
 }
 
 QString fontPackagesFile() {
@@ -198,6 +217,11 @@ void LabelFontsTest::labelsFitTheirCells_data() {
     const QList<FontPackage> packages = readFontPackages(fontPackagesFile());
     QVERIFY(!packages.isEmpty());
     for (const FontPackage& p : packages) {
+        if (!QFile::exists(p.files.first()) && transitional(p.package)) {
+            qInfo("%s brings no fonts of its own on this system: a transitional package",
+                  qPrintable(p.package));
+            continue;
+        }
         for (const Rendering& r : renderings) {
             QTest::addRow("%s, %s", qPrintable(p.package), r.name)
                 << p.package << p.files << 1.0 << int(r.hinting) << r.antialiased;

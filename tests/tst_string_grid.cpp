@@ -660,8 +660,8 @@ void StringGridTest::aPickEndsWhenInputIsTaken_data() {
            });
     QTest::newRow("modal dialog that leaves the window active")
         << InputTaken([](Host& host, QPoint held) {
-               UnderModal(
-                   host, [&host, held](QDialog&) { ReleaseOnHost(host, held); }, false);
+               const auto release = [&host, held](QDialog&) { ReleaseOnHost(host, held); };
+               UnderModal(host, release, false);
            });
     QTest::newRow("Tab, then the release") << InputTaken([](Host& host, QPoint held) {
         QTest::keyClick(host.windowHandle(), Qt::Key_Tab);

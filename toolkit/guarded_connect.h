@@ -11,20 +11,26 @@
 
 namespace quintolo {
 
+namespace detail {
+
+// Calls the handler with the signal's arguments when it takes them, else with none.
+template <typename Handler, typename... Args>
+void callWithOrWithout(const Handler& handler, Args&... args) {
+    if constexpr (std::is_invocable_v<const Handler&, Args&...>) {
+        handler(args...);
+    } else {
+        handler();
+    }
+}
+
+} // namespace detail
+
 // The handler takes either all of the signal's arguments or none.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QWidget* context,
                                        Handler handler) {
     return QObject::connect(sender, signal, context, [context, handler](auto&&... args) {
-        guarded(
-            [&] {
-                if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) {
-                    handler(args...);
-                } else {
-                    handler();
-                }
-            },
-            context);
+        guarded([&] { detail::callWithOrWithout(handler, args...); }, context);
     });
 }
 

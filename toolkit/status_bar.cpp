@@ -2,6 +2,7 @@
 
 #include "toolkit/shown_text.h"
 #include "toolkit/status_bar_accessible.h"
+#include "toolkit/status_panel_accessible.h"
 
 #include <QAccessible>
 #include <QResizeEvent>
@@ -14,6 +15,7 @@ constexpr int PanelGap = 2; // between two panels, as the classic status bar lea
 TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent)
     : QWidget(parent), widths_(widths) {
     installStatusBarAccessibility();
+    installStatusPanelAccessibility();
     for (int i = 0; i <= widths_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -118,10 +118,22 @@ QAccessibleInterface* StatusBarAccessible::slot(int index) const {
 }
 
 void StatusBarAccessible::announcementMade(int index) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement, which screen readers speak as it is; the slot keeps the message
+    // for the reading of the bar. Polite: after what the reader is saying.
+    const QString text = bar()->announcement(index);
+    if (!text.isEmpty()) {
+        QAccessibleAnnouncementEvent event(bar(), text);
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
+    // Before Qt 6.8: the slot, a notification, shows itself, and screen readers speak it.
     if (QAccessibleInterface* s = slot(index)) {
         QAccessibleEvent shown(s, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
+#endif
 }
 
 } // namespace quintolo

@@ -601,8 +601,8 @@ void TStringGrid::announceCell(int col, int row) {
     // first is told to screen readers with its headers: a pick writes its cell, then the sums.
     if (isPlayCell(col, row) && !writeHeard_ && !Cells(col, row).isEmpty()) {
         writeHeard_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { writeHeard_ = false; }, Qt::QueuedConnection);
+        const auto heardAgain = [this] { writeHeard_ = false; };
+        QMetaObject::invokeMethod(this, heardAgain, Qt::QueuedConnection);
         Announce(this, cellMessage(*this, col, row));
     }
     if (!QAccessible::isActive()) {

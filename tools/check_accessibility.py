@@ -274,22 +274,29 @@ class Bus:
                      "object:state-changed:showing",
                      "object:state-changed:focused",
                      "object:text-changed",
-                     "object:text-caret-moved"):
+                     "object:text-caret-moved",
+                     "object:announcement"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
         try:
+            if event.type.startswith("object:announcement"):
+                # The message itself is the event's data; its source is only who said it.
+                self.events.append((time.monotonic(), "object:announcement",
+                                    str(event.any_data), "announcement", 1))
+                return
             source = event.source
             self.events.append((time.monotonic(), event.type, source.name,
-                                source.getRoleName(), event.detail1))
+                                role_name(source), event.detail1))
         except Exception:
             pass
 
     def notifications_since(self, t0):
-        """The messages a screen reader was given to speak by themselves: notifications
-        that report themselves shown."""
-        return [e[2] for e in self.events if e[0] >= t0 and e[3] == "notification" and
-                e[1] == "object:state-changed:showing" and e[4] == 1]
+        """The messages a screen reader was given to speak by themselves: before Qt 6.8
+        notifications that report themselves shown, from 6.8 on Qt's announcements."""
+        return [e[2] for e in self.events if e[0] >= t0 and (
+            (e[3] == "notification" and e[1] == "object:state-changed:showing" and e[4] == 1)
+            or e[1] == "object:announcement")]
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -342,9 +349,27 @@ class Bus:
         for w in self.top_windows():
             name = w.name or ""
             if (name.startswith(title) if prefix else name == title) and \
-                    (roles is None or w.getRoleName() in roles):
+                    (roles is None or role_name(w) in roles):
                 return w
         return None
+
+
+def role_name(acc):
+    """The accessible's role by its value, named after pyatspi's constant for it ("push button"
+    for ROLE_PUSH_BUTTON): the names that at-spi2-core gives (getRoleName) change between its
+    releases, 2.56 calls a push button "button"."""
+    import pyatspi
+    global ROLE_NAMES_BY_VALUE
+    if ROLE_NAMES_BY_VALUE is None:
+        ROLE_NAMES_BY_VALUE = {
+            int(value): name[len("ROLE_"):].lower().replace("_", " ")
+            for name, value in vars(pyatspi).items()
+            if name.startswith("ROLE_") and isinstance(value, int)}
+    role = int(acc.getRole())
+    return ROLE_NAMES_BY_VALUE.get(role, f"role {role}")
+
+
+ROLE_NAMES_BY_VALUE = None
 
 
 def showing(acc):
@@ -371,7 +396,7 @@ def descendants(acc, depth=8):
     out = []
     for c in children(acc):
         out.append(c)
-        if depth > 0 and c.getRoleName() != "table":
+        if depth > 0 and role_name(c) != "table":
             out.extend(descendants(c, depth - 1))
     return out
 
@@ -379,7 +404,7 @@ def descendants(acc, depth=8):
 def find_all(acc, role=None, name=None, name_re=None):
     found = []
     for d in descendants(acc):
-        if role is not None and d.getRoleName() != role:
+        if role is not None and role_name(d) != role:
             continue
         if name is not None and d.name != name:
             continue
@@ -432,7 +457,7 @@ class Person:
     def click(self, acc):
         x, y, w, h = extents(acc)
         if w <= 0 or h <= 0:
-            raise RuntimeError(f"{acc.getRoleName()} '{acc.name}' has no area to click")
+            raise RuntimeError(f"{role_name(acc)} '{acc.name}' has no area to click")
         wait = self.last_click + self.CLICK_SPACING_S - time.monotonic()
         if wait > 0:
             time.sleep(wait)
@@ -475,7 +500,7 @@ class Session:
 
         def box():
             for w in self.bus.top_windows():
-                if w.getRoleName() == "alert" or (w.getRoleName() == "dialog" and
+                if role_name(w) == "alert" or (role_name(w) == "dialog" and
                                                   w.name not in known):
                     return w
             return None
@@ -497,7 +522,7 @@ class Session:
                      got[0] == caption and text in got[1] and got[2] == buttons,
                      f"read caption {got[0]!r}, texts {got[1]!r}, buttons {got[2]!r}")
         self.r.check(f"{what}: the box is in the role alert",
-                     box.getRoleName() == "alert", f"role {box.getRoleName()!r}")
+                     role_name(box) == "alert", f"role {role_name(box)!r}")
         return True
 
     def answer_box(self, box, button_name):
@@ -507,7 +532,7 @@ class Session:
             raise RuntimeError(f"no button {button_name!r} in the box")
         self.person.click(button)
         return self.bus.wait(lambda: not any(w.name == box.name and
-                                             w.getRoleName() == box.getRoleName()
+                                             role_name(w) == role_name(box)
                                              for w in self.bus.top_windows()),
                              CHANGE_WAIT_S)
 
@@ -587,14 +612,14 @@ class Session:
     def names_dialog(self, what="names dialog"):
         dlg = self.wait_window(NAMES_TITLE)
         if not self.r.check(f"{what}: on the bus as a dialog named '{NAMES_TITLE}'",
-                            dlg is not None and dlg.getRoleName() == "dialog", "no such window"):
+                            dlg is not None and role_name(dlg) == "dialog", "no such window"):
             return None
-        fields = [c for c in children(dlg) if c.getRoleName() == "text"]
+        fields = [c for c in children(dlg) if role_name(c) == "text"]
         names = [f.name for f in fields]
         want = [f"Spieler {i}" for i in range(1, 9)]
         self.r.check(f"{what}: eight text fields named 'Spieler 1'..'Spieler 8'",
                      names == want, f"read {names!r}")
-        labels = [c for c in children(dlg) if c.getRoleName() == "label"]
+        labels = [c for c in children(dlg) if role_name(c) == "label"]
         # A screen reader names a field after the label it is labelled by: the labels, which
         # all show "Spieler ", carry the seat too.
         self.r.check(f"{what}: eight labels named 'Spieler 1'..'Spieler 8'",
@@ -652,7 +677,7 @@ class Session:
                      f"read {menus!r}")
         items = {}
         for m in children(bar) if bar else []:
-            items[m.name] = [i.name for i in descendants(m) if i.getRoleName() == "menu item"]
+            items[m.name] = [i.name for i in descendants(m) if role_name(i) == "menu item"]
         want = {"Spiel": ["Neu", "Beenden"], "Hilfe": ["Spielanleitung", "Info"]}
         self.r.check("menu bar: items 'Neu', 'Beenden' / 'Spielanleitung', 'Info'",
                      items == want, f"read {items!r}")
@@ -675,7 +700,7 @@ class Session:
         self.r.check("status bar: panels read 'Runde 1', 'Spieler: Anna', 'Versuch 1'",
                      panels == ["Runde 1", "Spieler: Anna", "Versuch 1"], f"read {panels!r}")
         bar = find_one(self.main, role="status bar")
-        parts = [(c.getRoleName(), c.name, showing(c)) for c in children(bar)] if bar else []
+        parts = [(role_name(c), c.name, showing(c)) for c in children(bar)] if bar else []
         self.r.check("status bar: in the role status bar, the three panels its labels",
                      [p[1] for p in parts if p[0] == "label"] == panels,
                      "no status bar" if bar is None else f"children {parts!r}")
@@ -693,7 +718,7 @@ class Session:
         names = [d.name for d in dice]
         self.r.check("dice: five push buttons named 'Würfel 1'..'Würfel 5'",
                      names == [f"Würfel {i}" for i in range(1, 6)] and
-                     all(d.getRoleName() == "push button" for d in dice), f"read {names!r}")
+                     all(role_name(d) == "push button" for d in dice), f"read {names!r}")
         xs = [extents(d)[0] for d in dice]
         self.r.check("dice: 'Würfel 1'..'Würfel 5' stand from left to right",
                      xs == sorted(xs) and len(set(xs)) == 5, f"left edges {xs}")
@@ -805,7 +830,7 @@ class Session:
         for c in range(t.nColumns):
             h = t.getColumnHeader(c)
             heads.append(h.name if h else None)
-            roles.add(h.getRoleName() if h else None)
+            roles.add(role_name(h) if h else None)
         want = ["Anna", "Bert"] + [""] * 6
         self.r.check("grid: column headers read the names 'Anna', 'Bert' and six empty",
                      heads == want, f"read {heads!r}")
@@ -816,7 +841,7 @@ class Session:
         for r in range(t.nRows):
             h = t.getRowHeader(r)
             rows.append(h.name if h else None)
-            roles.add(h.getRoleName() if h else None)
+            roles.add(role_name(h) if h else None)
         self.r.check("grid: row headers read 'Einer'..'Summe'", rows == list(ROW_LABELS),
                      f"read {rows!r}")
         self.r.check("grid: row headers in the role table row header",
@@ -830,7 +855,7 @@ class Session:
             for c in range(t.nColumns):
                 cell = t.getAccessibleAt(r, c)
                 index = t.getIndexAt(r, c)
-                if cell is None or cell.getRoleName() != "table cell" or cell.name != "" or \
+                if cell is None or role_name(cell) != "table cell" or cell.name != "" or \
                         (t.getRowAtIndex(index), t.getColumnAtIndex(index)) != (r, c) or \
                         grid.getChildAtIndex(index).name != cell.name:
                     bad.append((r, c))
@@ -945,14 +970,14 @@ class Session:
         self.menu_item("Hilfe", "Info")
         win = self.wait_window("Info")
         if not self.r.check("Info: a dialog named 'Info'",
-                            win is not None and win.getRoleName() == "dialog", "did not appear"):
+                            win is not None and role_name(win) == "dialog", "did not appear"):
             return
         texts = [l.name for l in find_all(win, role="label")]
         self.r.check("Info: labels read 'Quintolo für Windows 9x', 'V1.0' and the notes",
                      "Quintolo für Windows 9x" in texts and "V1.0" in texts and
                      len([t for t in texts if t]) >= 4, f"read {texts!r}")
-        nameless = [d.getRoleName() for d in descendants(win)
-                    if d.getRoleName() in ("label", "image", "icon", "push button") and
+        nameless = [role_name(d) for d in descendants(win)
+                    if role_name(d) in ("label", "image", "icon", "push button") and
                     not d.name]
         self.r.check("Info: no nameless label, picture or button", not nameless,
                      f"nameless: {nameless}")

@@ -25,44 +25,15 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_accessibility as desktop  # noqa: E402  (the accessibility bus, pyatspi, xdotool)
 import private_desktop  # noqa: E402
+import speech_setup  # noqa: E402
+from speech_setup import OrcaCannotStart, speech_environment  # noqa: E402
 
 OVERALL_LIMIT_S = 170  # the whole run, set-up and clean-up included
-ORCA_START_S = 30  # Orca to say that it is on
 SPEECH_WAIT_S = 8  # what a key or a roll makes Orca say
 QUIET_S = 0.8  # no more speech for this long: Orca has said all it will
 
-ORCA = "/usr/bin/orca"
-SPEECHD_CONF = """AudioOutputMethod "alsa"
-AudioALSADevice "null"
-DefaultModule espeak-ng
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-"""
-
-# Orca itself, with two changes made from outside: what it speaks goes also to the file given
-# first (Orca keeps that log for its own regression tests), and it neither renames itself nor
-# looks for other Orcas of the same user, which other sessions on this machine may run.
-ORCA_LAUNCHER = r"""
-import logging, sys
-speech_log = sys.argv.pop(1)
-launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
-exec(compile(open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
-speech = logging.getLogger("speech")
-speech.setLevel(logging.INFO)
-handler = logging.FileHandler(speech_log, encoding="utf-8")
-handler.setFormatter(logging.Formatter("%(created).3f %(message)s"))
-speech.addHandler(handler)
-launcher["otherOrcas"] = lambda: []
-launcher["setProcessName"] = lambda name: False
-sys.argv[0] = "orca"
-sys.exit(launcher["main"]())
-"""
-
 SPEECH_LINE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\S+)?(\s*[\[{].*)?$")
 ROLL = r"Wurf: [1-6], [1-6], [1-6], [1-6], [1-6]"
-
-
-class OrcaCannotStart(desktop.SetupError):
-    pass
 
 
 class Speech:
@@ -122,34 +93,10 @@ class Speech:
                 return
 
 
-def speech_environment(workdir):
-    """A private runtime, configuration, cache and home for Orca and speech-dispatcher."""
-    env = desktop.base_environment(os.path.join(workdir, "runtime"))
-    for key, sub in (("XDG_RUNTIME_DIR", "runtime"), ("XDG_CONFIG_HOME", "config"),
-                     ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data"), ("HOME", "home")):
-        env[key] = os.path.join(workdir, sub)
-        os.makedirs(env[key], mode=0o700, exist_ok=True)
-    conf = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
-    os.makedirs(conf)
-    with open(os.path.join(conf, "speechd.conf"), "w") as f:
-        f.write(SPEECHD_CONF)
-    return env
-
-
 def start_orca(procs, env, workdir):
     speech = Speech(os.path.join(workdir, "speech.log"))
-    prefs = os.path.join(workdir, "orca-prefs")
-    os.mkdir(prefs)
-    orca = procs.start("orca", ["/usr/bin/python3", "-c", ORCA_LAUNCHER, speech.path,
-                                "-u", prefs], env)
-    deadline = time.monotonic() + ORCA_START_S
-    while time.monotonic() < deadline:
-        if speech.since(0):
-            return speech
-        if orca.poll() is not None:
-            break
-        time.sleep(0.1)
-    raise OrcaCannotStart("Orca did not start speaking:\n" + procs.log_of("orca")[-2000:])
+    speech_setup.start_orca(procs, env, workdir, speech.path, lambda: bool(speech.since(0)))
+    return speech
 
 
 class Player:
@@ -236,8 +183,10 @@ class Game:
         mark = self.p.press("Insert+KP_Begin")
         want = f"{faces[0]}, nicht rot"
         self.p.hears(f"reviewing die 1 showing {faces[0]}", mark, rf"^{want}\.?$")
+        # Orca 43 names the role "push button", Orca 48 "button".
+        named = {"Würfel 1 push button.", "Würfel 1 button."}
         self.r.check("reviewing die 1: its name comes first",
-                     "Würfel 1 push button." in self.p.speech.since(mark),
+                     bool(named & set(self.p.speech.since(mark))),
                      f"said {self.p.speech.since(mark)!r}")
         self.p.press("KP_Subtract")  # leaves flat review
         self.still_on_roll_button("flat review")

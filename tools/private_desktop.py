@@ -27,7 +27,9 @@ def enter(screen, dpi=None, limit_s=None):
     missing = [p for p in ("xvfb-run", "Xvfb", "xauth", "dbus-run-session") if not shutil.which(p)]
     if missing:
         sys.exit(f"{sys.argv[0]}: {', '.join(missing)} missing (Debian packages {PACKAGES})")
-    server = f"-screen 0 {screen} -nolisten tcp" + (f" -dpi {dpi}" if dpi else "")
+    # -noreset: a server that resets whenever its last client leaves would drop a program that
+    # connects in that moment.
+    server = f"-screen 0 {screen} -nolisten tcp -noreset" + (f" -dpi {dpi}" if dpi else "")
     command = ["xvfb-run", "-a", "-s", server]
     if limit_s:
         # timeout ends the whole group of processes inside; xvfb-run then stops the server.

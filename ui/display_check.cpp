@@ -1,5 +1,7 @@
 #include "ui/display_check.h"
 
+#include "ui/platform_name.h"
+
 #include <QByteArray>
 
 #include <xcb/xcb.h>
@@ -34,33 +36,55 @@ std::string Environment(const char* name) {
 
 } // namespace
 
-std::string ChooseXDisplay(int argc, char** argv) {
+XDisplayCheck::XDisplayCheck(int argc, char** argv) {
     std::optional<std::string> platform = OptionValue(argc, argv, "-platform");
     if (!platform && !Environment("QT_QPA_PLATFORM").empty()) {
         platform = Environment("QT_QPA_PLATFORM");
     }
     if (!platform) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
-    } else if (platform->substr(0, platform->find(':')) != "xcb") {
-        return {};
+        platform = "xcb";
+    }
+    platform_ = *platform;
+    if (!TriesXFirst(platform_)) {
+        return;
     }
 
     const std::string display =
         OptionValue(argc, argv, "-display").value_or(Environment("DISPLAY"));
     if (display.empty()) {
         if (!Environment("WAYLAND_DISPLAY").empty()) {
-            return "quintolo: Keine X-Anzeige: DISPLAY ist nicht gesetzt (unter Wayland läuft "
-                   "Quintolo über XWayland).";
+            problem_ = "quintolo: Keine X-Anzeige: DISPLAY ist nicht gesetzt (unter Wayland läuft "
+                       "Quintolo über XWayland).";
+        } else {
+            problem_ = "quintolo: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.";
         }
-        return "quintolo: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.";
+        return;
     }
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!answers) {
-        return "quintolo: Unter DISPLAY=" + display + " antwortet kein X-Server.";
+    // Given a place for the screen's number, the library also checks that the screen exists.
+    int screen = 0;
+    connection_ = xcb_connect(display.c_str(), &screen);
+    const int error = xcb_connection_has_error(connection_);
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN) {
+        problem_ = "quintolo: Der X-Server unter DISPLAY=" + display +
+                   " hat keinen Bildschirm dieser Nummer.";
+    } else if (error != 0) {
+        problem_ = "quintolo: Unter DISPLAY=" + display + " antwortet kein X-Server.";
     }
-    return {};
+    if (!problem_.empty()) {
+        release();
+    }
+}
+
+XDisplayCheck::~XDisplayCheck() {
+    release();
+}
+
+void XDisplayCheck::release() {
+    if (connection_) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
 }
 
 } // namespace quintolo

@@ -3,20 +3,30 @@
 #include "ui/display_check.h"
 #include "ui/main_window.h"
 #include "ui/saved_game.h"
+#include "ui/scale_setting.h"
+#include "ui/startup_messages.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
+    if (const std::string dropped = quintolo::DropUnusableScale(); !dropped.empty()) {
+        std::fprintf(stderr, "%s\n", dropped.c_str());
+    }
     // Without a display the toolkit would abort with a page about its plugins.
-    if (const std::string missing = quintolo::ChooseXDisplay(argc, argv); !missing.empty()) {
-        std::fprintf(stderr, "%s\n", missing.c_str());
+    quintolo::XDisplayCheck display(argc, argv);
+    if (!display.problem().empty()) {
+        std::fprintf(stderr, "%s\n", display.problem().c_str());
         return 1;
     }
 
+    auto messages = std::make_unique<quintolo::StartupMessages>(display.platform());
     QApplication app(argc, argv);
+    messages.reset();
+    display.release();
     // The application title; a display name would be appended to every window's title.
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quintolo.Quintolo"));

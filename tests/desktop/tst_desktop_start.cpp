@@ -44,6 +44,16 @@ public:
         }
     }
     QProcess& process() { return process_; }
+    // Why a window did not come: the exit status if the program ended, and what it said.
+    QString whyNoWindow(const char* window) {
+        QString why = QStringLiteral("the %1 never came").arg(QLatin1String(window));
+        if (process_.state() == QProcess::NotRunning) {
+            why += QStringLiteral("; the game ended with status %1").arg(process_.exitCode());
+        }
+        process_.waitForReadyRead(100);
+        return why + QStringLiteral("; it said on stderr:\n") +
+               QString::fromLocal8Bit(process_.readAllStandardError());
+    }
 
 private:
     QProcess process_;
@@ -133,7 +143,9 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     Game game(env);
 
     const WId names = FindWindow(QStringLiteral("Namen der Spieler eingeben"));
-    QVERIFY2(names, "the names dialog came");
+    if (!names) {
+        QFAIL(qPrintable(game.whyNoWindow("names dialog")));
+    }
     const std::optional<Frame> namesFrame = SettledFrameOf(names);
     QVERIFY(namesFrame);
     CheckPlaced(*namesFrame, QPoint(200, 108), scale);
@@ -142,7 +154,9 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     Keys({QStringLiteral("Return")});
 
     const WId main = FindWindow(QStringLiteral("Quintolo"));
-    QVERIFY2(main, "the main window came");
+    if (!main) {
+        QFAIL(qPrintable(game.whyNoWindow("main window")));
+    }
     const std::optional<Frame> mainFrame = SettledFrameOf(main);
     QVERIFY(mainFrame);
     CheckPlaced(*mainFrame, QPoint(221, 145), scale);

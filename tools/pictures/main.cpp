@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, draw] : glyphs) {
         ok &= write(dir, QString::fromLatin1(name), draw);
         ok &= write(dir, QString::fromLatin1(name) + QStringLiteral("_disabled"),
-                    [draw](int scale) { return disabledGlyph(draw(scale), scale); });
+                    [draw = draw](int scale) { return disabledGlyph(draw(scale), scale); });
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// While the application object is made: the toolkit's own messages are held back, and a fatal one
+// (a platform that cannot start: a name it does not know, a display that went away) ends the
+// program with one line and exit status 1 instead of the toolkit's page and an abort. Once the
+// application object stands, what was held is passed on.
+
+#include <string>
+
+namespace quintolo {
+
+class StartupMessages {
+public:
+    // `platform` names what was asked for, for the one line.
+    explicit StartupMessages(std::string platform);
+    ~StartupMessages();
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+};
+
+} // namespace quintolo
