@@ -6,6 +6,7 @@
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/modal_guard.h"
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
 #include "ui/spoken_game.h"
@@ -68,11 +69,12 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock) : QMainWindow(
     createGrid();
     createStatusBar();
     createDiceRow(std::move(clock));
-    new SpokenGame(this, *StringGrid1, *Statuszeile, *Wuerfelreihe);
+    auto* spoken = new SpokenGame(*this);
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
                                                    *btnWuerfeln, *btnNaechster);
+    screen_->setBoxNote([spoken](bool question) { return spoken->boxNote(question); });
 
     closeQuery_ = new CloseQuery(this, [this] {
         bool canClose = false;
@@ -109,11 +111,11 @@ void TfrmQuintolo::createMenus() {
     mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
 
     // "&Neu" runs the window's creation steps again: a new dice row, a new seed, a new game.
-    connectGuarded(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
+    connectUnblocked(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
     // "&Beenden" only asks the window to close; the close query decides.
-    connectGuarded(mnuBeenden, &QAction::triggered, this, [this] { close(); });
-    connectGuarded(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
-    connectGuarded(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
+    connectUnblocked(mnuBeenden, &QAction::triggered, this, [this] { close(); });
+    connectUnblocked(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
+    connectUnblocked(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
 }
 
 void TfrmQuintolo::createButtons() {
@@ -122,8 +124,8 @@ void TfrmQuintolo::createButtons() {
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
     btnWuerfeln->setGeometry(228, 88, 49, 49);
-    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this,
-                   [this] { btnWuerfelnClick(Spiel, *screen_); });
+    connectUnblocked(btnWuerfeln, &QAbstractButton::clicked, this,
+                     [this] { btnWuerfelnClick(Spiel, *screen_); });
 
     btnNaechster = new TBitBtn(QStringLiteral("&nächster"), QStringLiteral(":/images/next.png"),
                                QStringLiteral(":/images/next_disabled.png"),
@@ -131,8 +133,8 @@ void TfrmQuintolo::createButtons() {
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
     btnNaechster->setGeometry(228, 88, 49, 49);
     btnNaechster->hide();
-    connectGuarded(btnNaechster, &QAbstractButton::clicked, this,
-                   [this] { btnNaechsterClick(Spiel, *screen_); });
+    connectUnblocked(btnNaechster, &QAbstractButton::clicked, this,
+                     [this] { btnNaechsterClick(Spiel, *screen_); });
 }
 
 void TfrmQuintolo::createGrid() {
@@ -140,8 +142,8 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(8, 144);
     // The pick is the grid's current row.
-    connectGuarded(StringGrid1, &TStringGrid::OnClick, this,
-                   [this] { StringGrid1Click(Spiel, *screen_, StringGrid1->Row()); });
+    connectUnblocked(StringGrid1, &TStringGrid::OnClick, this,
+                     [this] { StringGrid1Click(Spiel, *screen_, StringGrid1->Row()); });
 }
 
 void TfrmQuintolo::createStatusBar() {
