@@ -6,6 +6,7 @@
 #include "game/row_rules.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
+#include "toolkit/menu_alt_guard.h"
 #include "ui/main_window.h"
 #include "ui/spoken_texts.h"
 
@@ -209,16 +210,45 @@ void BlindPlayerTest::aLoneAltStillOpensTheMenuBar() {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->StringGrid1->setFocus(Qt::TabFocusReason);
-    // Alt held over a browse key, released after it, also with the keys interleaved.
-    QTest::keyPress(w->StringGrid1, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyPress(w->StringGrid1, Qt::Key_Down, Qt::AltModifier);
-    QTest::keyRelease(w->StringGrid1, Qt::Key_Alt, Qt::NoModifier);
-    QTest::keyRelease(w->StringGrid1, Qt::Key_Down, Qt::NoModifier);
+    // Key events as the window system hands them over: a press is announced first.
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QKeyEvent announced(QEvent::ShortcutOverride, key, mods);
+        QApplication::sendEvent(w->StringGrid1, &announced);
+        QKeyEvent event(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    const auto release = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QKeyEvent event(QEvent::KeyRelease, key, mods);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    // Alt held over a browse key, released before it.
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down, Qt::AltModifier);
+    release(Qt::Key_Alt, Qt::NoModifier);
+    release(Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::processEvents();
     QVERIFY(!MenuBarTookTheKeys(*w));
     QCOMPARE(w->StringGrid1->Row(), 2);
     QVERIFY(!w->Spiel.Gewertet);
 
+    // Combinations in quick succession whose key events a screen reader's bridge delivers
+    // late: the first Alt's release comes after the second Alt's press is announced.
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down, Qt::AltModifier);
+    release(Qt::Key_Down, Qt::AltModifier);
+    press(Qt::Key_Alt, Qt::AltModifier);
+    release(Qt::Key_Alt, Qt::NoModifier);
+    press(Qt::Key_Down, Qt::AltModifier);
+    release(Qt::Key_Down, Qt::AltModifier);
+    release(Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(!MenuBarTookTheKeys(*w));
+    QVERIFY(w->StringGrid1->hasFocus());
+    QCOMPARE(w->StringGrid1->Row(), 4);
+    QVERIFY(!w->Spiel.Gewertet);
+
+    // Alone, well after a combination.
+    QTest::qWait(MenuAltGuard::ReleaseWaitMs + 100);
     QTest::keyClick(w->StringGrid1, Qt::Key_Alt);
     QCoreApplication::processEvents();
     QVERIFY(MenuBarTookTheKeys(*w));

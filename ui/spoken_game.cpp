@@ -1,5 +1,6 @@
 #include "ui/spoken_game.h"
 
+#include "toolkit/menu_alt_guard.h"
 #include "ui/dice_keys.h"
 #include "ui/main_window.h"
 #include "ui/spoken_texts.h"
@@ -19,6 +20,8 @@ SpokenGame::SpokenGame(TfrmQuintolo& window) : QObject(&window), w_(window) {
     connect(w_.Statuszeile, &TStatusBar::panelTextSet, this, &SpokenGame::statusWritten);
     connect(&grid, &TStringGrid::OnClick, this, &SpokenGame::picked);
     window.installEventFilter(this);
+    // The browse keys are Alt combinations, which a screen reader's bridge may deliver late.
+    new MenuAltGuard(&window);
 }
 
 QString SpokenGame::boxNote(bool question) const {
