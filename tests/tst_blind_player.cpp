@@ -451,7 +451,6 @@ void BlindPlayerTest::blockedWindowsIgnoreAssistiveActions_data() {
     QTest::newRow("menu item Info") << "Info";
     QTest::newRow("menu item Beenden") << "Beenden";
     QTest::newRow("menu item Spielanleitung") << "Spielanleitung";
-    QTest::newRow("the roll button") << "btnWuerfeln";
     QTest::newRow("die 2") << "die";
 }
 
@@ -464,9 +463,7 @@ void BlindPlayerTest::blockedWindowsIgnoreAssistiveActions() {
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     QAccessibleInterface* iface = nullptr;
-    if (target == QLatin1String("btnWuerfeln")) {
-        iface = QAccessible::queryAccessibleInterface(w->btnWuerfeln);
-    } else if (target == QLatin1String("die")) {
+    if (target == QLatin1String("die")) {
         iface = QAccessible::queryAccessibleInterface(w->Wuerfelreihe->Wuerfel(2));
     } else {
         for (QMenu* menu : {w->mnuSpiel, w->mnuHilfe}) {
@@ -479,6 +476,8 @@ void BlindPlayerTest::blockedWindowsIgnoreAssistiveActions() {
         }
     }
     QVERIFY(iface && iface->actionInterface());
+    // A window that should not open is closed again, so that the fault shows as a failure.
+    script.otherwise([](QWidget* modal) { modal->close(); });
     const int versuch = w->Spiel.Versuch;
     QWidget* openBox = nullptr;
     QWidget* modalAfter = nullptr;
@@ -500,7 +499,8 @@ void BlindPlayerTest::blockedWindowsIgnoreAssistiveActions() {
     QCOMPARE(w->Spiel.Namen[1], std::string("Anna"));
 }
 
-// The names dialog of a new game blocks the menu as well: "Info" opens no second window.
+// The names dialog of a new game blocks the old game's window as well: "Info" opens no second
+// window, the roll button (still enabled) rolls nothing, a die takes no mark.
 void BlindPlayerTest::theNamesDialogBlocksTheMenu() {
     ModalScript script;
     auto w = StartWindow(script, {QStringLiteral("Anna")});
@@ -514,18 +514,31 @@ void BlindPlayerTest::theNamesDialogBlocksTheMenu() {
         }
     }
     QVERIFY(info);
+    script.otherwise([](QWidget* modal) { modal->close(); });
     QWidget* modalAfter = nullptr;
     QWidget* names = nullptr;
+    int versuch = -1;
+    int mark = -1;
     script.then([&](QWidget* dialog) {
         names = dialog;
-        info->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::processEvents();
+        QVERIFY(w->btnWuerfeln->isEnabled());
+        const QString press = QAccessibleActionInterface::pressAction();
+        info->actionInterface()->doAction(press);
+        QAccessible::queryAccessibleInterface(w->btnWuerfeln)->actionInterface()->doAction(press);
+        QAccessible::queryAccessibleInterface(w->Wuerfelreihe->Wuerfel(2))
+            ->actionInterface()
+            ->doAction(press);
+        QTest::qWait(300); // a button's press comes after its animation
         modalAfter = QApplication::activeModalWidget();
+        versuch = w->Spiel.Versuch;
+        mark = w->Wuerfelreihe->Wuerfel(2)->Color() == QColor(255, 0, 0) ? 1 : 0;
         TypeNames({QStringLiteral("Bert")})(dialog);
     });
     w->mnuNeu->trigger();
     QVERIFY(WaitForRest(*w));
     QCOMPARE(modalAfter, names);
+    QCOMPARE(versuch, 1);
+    QCOMPARE(mark, 0);
     QCOMPARE(w->Spiel.Namen[1], std::string("Bert"));
 }
 

@@ -923,6 +923,7 @@ class Session:
         # The box's text is read with the row and the player it refuses, and why.
         if self.check_box("pick of a sum row", box, "Information",
                           "Die Spalte ist schon belegt! S. 1-6, Bert: Summenzeile", ["OK"]):
+            self.blocked_actions_checks(box)
             self.r.check("pick of a sum row: OK closes the box", self.answer_box(box, "OK"))
         self.r.check("pick of a sum row: Bert's cell stays empty",
                      self.cell(ROW_UPPER_SUM, 1).name == "S. 1-6, Bert: leer")
@@ -939,6 +940,43 @@ class Session:
         self.r.check(f"pick of '{ROW_LABELS[row]}' for 0 points: the cell stays empty",
                      self.cell(row, 1).name == f"{ROW_LABELS[row]}, Bert: frei, 0",
                      f"read {self.cell(row, 1).name!r}")
+
+    def blocked_actions_checks(self, box):
+        """While the box is open, the actions of the windows it blocks do nothing and return at
+        once: no new game, no second window, no roll, no die marked."""
+        def menu_item(name):
+            bar = find_one(self.main, role="menu bar")
+            for m in [bar, *children(bar)]:
+                m.clearCache()  # the menus' items are made anew when a menu is shown
+            return next((i for m in children(bar) for i in descendants(m)
+                         if i.getRoleName() == "menu item" and i.name == name), None)
+
+        targets = [lambda n=n: menu_item(n) for n in ("Neu", "Info", "Spielanleitung", "Beenden")]
+        # The roll button is disabled by the pick itself and offers no action now.
+        targets += [lambda: self.dice()[1]]
+        before = (self.panel_texts(), [d.description for d in self.dice()])
+        slow = []
+        for find in targets:
+            target = find()
+            if target is None:
+                slow.append("a target is missing")
+                continue
+            name = target.name
+            t0 = time.monotonic()
+            try:
+                target.queryAction().doAction(0)
+            except Exception as e:
+                slow.append(f"{name}: {e}")
+            if time.monotonic() - t0 > 1.0:
+                slow.append(f"{name} took {time.monotonic() - t0:.1f} s")
+        self.bus.pump(0.5)
+        windows = sorted(w.name for w in self.bus.top_windows())
+        after = (self.panel_texts(), [d.description for d in self.dice()])
+        self.r.check("pick of a sum row: with the box open, the actions of 'Neu', 'Info', "
+                     "'Spielanleitung', 'Beenden' and die 2 return at once and do "
+                     "nothing", not slow and after == before and
+                     windows == sorted(["Quintolo", box.name]),
+                     f"{slow}; windows {windows!r}; before {before!r}, after {after!r}")
 
     # -------------------------------------------------------- help windows
 
