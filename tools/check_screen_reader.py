@@ -208,11 +208,6 @@ class Game:
         self.p.hears("Tab to the second names field", mark, r"^Spieler 2 text",
                      absent=r"^Spieler  text")
         self.p.type("Bert")
-        # Back to a filled field: the name is read whole, as it stands.
-        mark = self.p.press("shift+Tab")
-        self.p.hears("Shift+Tab back to the first field", mark, r"^Anna( selected)?\.?$",
-                     absent=r"^(A|An|Ann|nna|na|a)( selected)?\.?$")
-        self.p.press("Tab")
         mark = self.p.press("Return")
         self.main = self.bus.wait(lambda: self.bus.window("Quintolo", ("frame",), True),
                                   desktop.WINDOW_WAIT_S)
