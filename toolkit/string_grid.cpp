@@ -626,8 +626,8 @@ QString TStringGrid::accessibleCellText(int col, int row) const {
 }
 
 void TStringGrid::setEmptyCellText(std::function<QString(int col, int row)> text) {
+    // Set once, before anything is read; the owner tells of the changes that follow.
     emptyCellText_ = std::move(text);
-    accessibleCellTextsChanged();
 }
 
 void TStringGrid::accessibleCellTextsChanged(int col) {
