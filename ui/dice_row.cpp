@@ -34,9 +34,12 @@ void DiceRow::Bauen() {
         wuerfel->setTag(1);
         wuerfel->move(Links + (i - 1) * Abstand, Oben);
         wuerfel->setAccessibleName(QStringLiteral("Würfel %1").arg(i));
+        // The die is its own sender; the handlers take none of the signals' arguments, which
+        // clang 14 cannot tell apart in connectGuarded.
         connectGuarded(wuerfel, &TRxDice::OnClick, window_,
-                       [this](TRxDice* w) { RxDice1Click(w); });
-        connectGuarded(wuerfel, &TRxDice::OnStop, window_, [this](TRxDice* w) { RxDice1Stop(w); });
+                       [this, wuerfel] { RxDice1Click(wuerfel); });
+        connectGuarded(wuerfel, &TRxDice::OnStop, window_,
+                       [this, wuerfel] { RxDice1Stop(wuerfel); });
         wuerfel->setAutoStopInterval(Rolldauer);
         if (clock_) {
             wuerfel->setClock(clock_);
