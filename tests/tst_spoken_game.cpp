@@ -15,13 +15,20 @@ using namespace quintolo::test;
 
 namespace {
 
-// The faces of the dice as a roll is heard.
-QString Roll(TfrmQuintolo& w) {
+// The faces of the dice, as the dice show them.
+QString Faces(TfrmQuintolo& w) {
     QStringList faces;
     for (int i = 1; i <= 5; ++i) {
         faces << QString::number(w.Wuerfelreihe->Wuerfel(i)->Value());
     }
-    return QStringLiteral("Wurf: ") + faces.join(QStringLiteral(", "));
+    return faces.join(QStringLiteral(", "));
+}
+
+// A roll as it is heard once its dice have stopped: its number, the faces, and that the stop
+// cleared every mark.
+QString Roll(TfrmQuintolo& w) {
+    return QStringLiteral("Wurf %1 von 3: ").arg(w.Spiel.Versuch) + Faces(w) +
+           QStringLiteral(", alle nicht rot");
 }
 
 // Everything the window says from now on.
@@ -70,7 +77,8 @@ void SpokenGameTest::aTurnFromStartToEnd() {
     QVERIFY(WaitForRest(*w));
     // The window was built, and its first roll started, before anyone could listen: what the
     // bar still holds.
-    QCOMPARE(w->Statuszeile->announcements(), (QStringList{"Runde 1, Spieler: Anna", Roll(*w)}));
+    QCOMPARE(w->Statuszeile->announcements(),
+             (QStringList{"Runde 1, Spieler: Anna; Tabelle: Einer", Roll(*w)}));
     Heard heard(*w);
 
     TRxDice* die = w->Wuerfelreihe->Wuerfel(2);
@@ -105,11 +113,11 @@ void SpokenGameTest::aTurnFromStartToEnd() {
     for (int i = 1; i <= 5; ++i) {
         sum += w->Wuerfelreihe->Wuerfel(i)->Value();
     }
-    QCOMPARE(heard.take(), QStringList{QStringLiteral("Chance, Anna: %1").arg(sum)});
+    QCOMPARE(heard.take(), QStringList{QStringLiteral("Chance, Anna: %1, Summe %1").arg(sum)});
     // The next-player button hides itself, and its focus goes on to the grid: heard too.
     QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
     QVERIFY(WaitForRest(*w));
-    QCOMPARE(heard.take(), (QStringList{"Runde: 1, Spieler: Bernd",
+    QCOMPARE(heard.take(), (QStringList{"Runde: 1, Spieler: Bernd; Tabelle: Chance",
                                         QStringLiteral("Chance, Anna: %1").arg(sum), Roll(*w)}));
 }
 
@@ -117,16 +125,21 @@ void SpokenGameTest::turnsAreHeard_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("turns"); // turns ended by a pick of "Chance".. and "nächster"
     QTest::addColumn<QStringList>("heard");
+    // Each turn also says where the grid's current cell stands, the row the player's first
+    // key in the grid starts from: here the row picked last.
     QTest::newRow("two players, the second's turn")
-        << QStringList{"Anna", "Bernd"} << 1 << QStringList{"Runde: 1, Spieler: Bernd"};
+        << QStringList{"Anna", "Bernd"} << 1
+        << QStringList{"Runde: 1, Spieler: Bernd; Tabelle: Chance"};
     QTest::newRow("two players, round 2")
         << QStringList{"Anna", "Bernd"} << 2
-        << QStringList{"Runde: 1, Spieler: Bernd", "Runde: 2, Spieler: Anna"};
+        << QStringList{"Runde: 1, Spieler: Bernd; Tabelle: Chance",
+                       "Runde: 2, Spieler: Anna; Tabelle: Chance"};
     // A player alone: the same name each turn, the round tells the turns apart.
     QTest::newRow("one player, three turns")
         << QStringList{"Anna"} << 3
-        << QStringList{"Runde: 2, Spieler: Anna", "Runde: 3, Spieler: Anna",
-                       "Runde: 4, Spieler: Anna"};
+        << QStringList{"Runde: 2, Spieler: Anna; Tabelle: Chance",
+                       "Runde: 3, Spieler: Anna; Tabelle: Quintolo",
+                       "Runde: 4, Spieler: Anna; Tabelle: gr. Straße"};
 }
 
 void SpokenGameTest::turnsAreHeard() {
@@ -158,12 +171,14 @@ void SpokenGameTest::turnsAreHeard() {
     script.then(TypeNames(names));
     w->mnuNeu->trigger();
     QVERIFY(WaitForRest(*w));
-    QVERIFY(h.messages.contains("Runde 1, Spieler: " + names.first()));
+    const QString first = "Runde 1, Spieler: " + names.first() +
+                          "; Tabelle: " + w->StringGrid1->Cells(0, w->StringGrid1->Row());
+    QVERIFY(h.messages.contains(first));
     h.take();
     script.then(TypeNames(names));
     w->mnuNeu->trigger();
     QVERIFY(WaitForRest(*w));
-    QCOMPARE(h.messages.count("Runde 1, Spieler: " + names.first()), 1);
+    QCOMPARE(h.messages.count(first), 1);
 }
 
 void SpokenGameTest::picksAreHeardForThePlayerWhoseTurnItIs_data() {
@@ -171,11 +186,11 @@ void SpokenGameTest::picksAreHeardForThePlayerWhoseTurnItIs_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("zero"); // the pick scores nothing and is confirmed with "Ja"
     QTest::addColumn<QString>("heard");
-    // "%1": the points the roll gives there.
-    QTest::newRow("Chance, own column") << 1 << 13 << false << "Chance, Anna: %1";
-    QTest::newRow("Chance, Bernd's column") << 2 << 13 << false << "Chance, Anna: %1";
-    QTest::newRow("an empty column") << 5 << 13 << false << "Chance, Anna: %1";
-    QTest::newRow("Quintolo for nothing") << 1 << 12 << true << "Quintolo, Anna: ---";
+    // "%1": the points the roll gives there; the player's new total follows.
+    QTest::newRow("Chance, own column") << 1 << 13 << false << "Chance, Anna: %1, Summe %1";
+    QTest::newRow("Chance, Bernd's column") << 2 << 13 << false << "Chance, Anna: %1, Summe %1";
+    QTest::newRow("an empty column") << 5 << 13 << false << "Chance, Anna: %1, Summe %1";
+    QTest::newRow("Quintolo for nothing") << 1 << 12 << true << "Quintolo, Anna: ---, Summe 0";
     QTest::newRow("a sum row, refused") << 1 << 16 << false << "";
 }
 

@@ -68,6 +68,7 @@ QPoint parsePoint(const QString& text) {
 //   clickat|pressat|releaseat|moveat X,Y                           mouse at a widget point
 //   key SEQ[*N]                                                    key presses, e.g. Shift+Down*3
 //   repeat SEQ*N                                                   one press and N auto-repeats
+//   browse C                                        the column that the Alt keys browse in
 void run(TStringGrid& grid, const QString& script) {
     for (const QString& rawStep : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString step = rawStep.trimmed();
@@ -91,6 +92,8 @@ void run(TStringGrid& grid, const QString& script) {
                     QApplication::sendEvent(&grid, &press);
                 }
             }
+        } else if (verb == QLatin1String("browse")) {
+            grid.setBrowseColumn(arg.toInt());
         } else if (verb == QLatin1String("click") || verb == QLatin1String("clickat")) {
             QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, pos());
         } else if (verb == QLatin1String("press") || verb == QLatin1String("pressat")) {
@@ -170,8 +173,9 @@ private slots:
     void accessibleCellsFollowTheGrid();
     void accessibleCellsGoWithTheGrid();
     void tooltipIsNotTheDescription();
-    void writtenCellsAreHeard_data();
-    void writtenCellsAreHeard();
+    void cellsReadWithTheirHeaders_data();
+    void cellsReadWithTheirHeaders();
+    void writtenCellsSayNothing();
     void focusComingInIsHeard_data();
     void focusComingInIsHeard();
 };
@@ -440,10 +444,49 @@ void StringGridTest::picks_data() {
     QTest::newRow("auto-repeat picks each time") << ""
                                                  << "repeat Down*4"
                                                  << "2 3 4 5" << QPoint(1, 5) << 1 << one;
-    QTest::newRow("Enter, F2, letters, digits")
+    QTest::newRow("F2, letters, digits, Enter and Space with a modifier")
         << "click 2,3"
-        << "key Return; key Enter; key F2; key A; key 5; key Space"
+        << "key F2; key A; key 5; key Shift+Return; key Ctrl+Space; key Alt+Return"
         << "" << QPoint(2, 3) << 1 << one;
+    // Enter (keypad Enter too) and Space pick the current cell as a click on it does.
+    QTest::newRow("Enter, keypad Enter, Space") << "click 2,3"
+                                                << "key Return; key Enter; key Space"
+                                                << "3 3 3" << QPoint(2, 3) << 1 << one;
+    // Alt with a moving key browses in the browse column: the current cell moves there, and
+    // nothing is picked until Enter or Space.
+    QTest::newRow("Alt+Down, Alt+Up browse") << "click 2,3; browse 4"
+                                             << "key Alt+Down*3; key Alt+Up"
+                                             << "" << QPoint(4, 5) << 1 << one;
+    QTest::newRow("a browse, then Enter picks") << "browse 2"
+                                                << "key Alt+Down*9; key Return"
+                                                << "10" << QPoint(2, 10) << 1 << one;
+    QTest::newRow("Alt+End, Alt+Home") << "browse 3"
+                                       << "key Alt+End"
+                                       << "" << QPoint(3, 16) << 2 << one;
+    QTest::newRow("Alt+Home from the last row") << "browse 3; key Alt+End"
+                                                << "key Alt+Home"
+                                                << "" << QPoint(3, 1) << 1 << one;
+    QTest::newRow("Alt+PgDn, Alt+PgUp a page") << "click 5,2; browse 5"
+                                               << "key Alt+PgDown"
+                                               << "" << QPoint(5, 16) << 2 << one;
+    QTest::newRow("Alt+PgUp a page") << "browse 1; key Alt+End"
+                                     << "key Alt+PgUp"
+                                     << "" << QPoint(1, 2) << 1 << one;
+    // In row 1 of another column Alt+Up still brings the cell into the browse column.
+    QTest::newRow("Alt+Up into the browse column") << "click 6,1; browse 2"
+                                                   << "key Alt+Up"
+                                                   << "" << QPoint(2, 1) << 1 << one;
+    QTest::newRow("Alt+Up in row 1 of the browse column") << "browse 1"
+                                                          << "key Alt+Up"
+                                                          << "" << QPoint(1, 1) << 1 << one;
+    // A browse collapses a range; the plain keys pick as before after it.
+    QTest::newRow("a browse collapses the range, Down picks after it")
+        << "click 2,3; key Shift+Down; browse 2"
+        << "key Alt+Down; key Down"
+        << "6" << QPoint(2, 6) << 1 << one;
+    QTest::newRow("Alt with other keys does nothing") << "browse 2"
+                                                      << "key Alt+Left; key Alt+Right; key Alt+W"
+                                                      << "" << QPoint(1, 1) << 1 << one;
 }
 
 void StringGridTest::picks() {
@@ -874,7 +917,7 @@ void StringGridTest::accessibleTable() {
     QAccessibleInterface* cell = table->cellAt(11, 1);
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::Cell);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("50"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Quintolo, Bernd: 50"));
     QCOMPARE(cell->parent(), iface);
     QCOMPARE(cell->rect(), QRect(grid.mapToGlobal(grid.cellRect(2, 12).topLeft()), QSize(55, 18)));
     QAccessibleTableCellInterface* tableCell = cell->tableCellInterface();
@@ -914,7 +957,10 @@ void StringGridTest::accessibleCellsFollowTheGrid() {
     // Texts are read live.
     QCOMPARE(first->text(QAccessible::Name), QString());
     grid.setCells(1, 1, QStringLiteral("---"));
-    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("---"));
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral(": ---"));
+    grid.setCells(0, 1, QStringLiteral("Einer"));
+    grid.setCells(1, 0, QStringLiteral("Anna"));
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Einer, Anna: ---"));
 
     // Focus and selection follow the current cell.
     QCOMPARE(iface->focusChild(), first);
@@ -1000,44 +1046,53 @@ struct HeardGrid {
 
 } // namespace
 
-void StringGridTest::writtenCellsAreHeard_data() {
-    QTest::addColumn<QString>("before"); // written first, in batches of their own
+void StringGridTest::cellsReadWithTheirHeaders_data() {
     QTest::addColumn<QString>("writes");
-    QTest::addColumn<QStringList>("heard");
-    // A pick writes its cell, then the three sums: only the cell is heard, in the column it
-    // went into, whatever the current cell.
-    QTest::newRow("a pick and its sums")
-        << ""
-        << "1,4=12;1,14=12;1,15=0;1,16=12" << QStringList{"Vierer, Anna: 12"};
-    QTest::newRow("crossed out") << ""
-                                 << "2,2=---;2,14=0;2,15=0;2,16=0"
-                                 << QStringList{"Zweier, Bert: ---"};
-    QTest::newRow("two picks, one after the other")
-        << ""
-        << "1,13=20;1,16=20|2,3=9;2,14=9;2,16=9"
-        << QStringList{"Chance, Anna: 20", "Dreier, Bert: 9"};
-    QTest::newRow("a column without a name") << ""
-                                             << "5,13=17;5,16=17" << QStringList{"Chance: 17"};
-    // The last round's extra five of a kind writes only sums; the first that changes is heard.
-    QTest::newRow("only sums change")
-        << "1,14=10;1,15=0;1,16=60"
-        << "1,14=10;1,15=100;1,16=160" << QStringList{"Bonus, Anna: 100"};
-    // A new game empties every cell and writes names and labels: nothing is heard.
-    QTest::newRow("a new game") << "1,4=12;1,16=12"
-                                << "1,4=;1,16=;1,0=Cleo;2,0=;0,1=Einer" << QStringList{};
-    QTest::newRow("the same text again") << "1,4=12"
-                                         << "1,4=12" << QStringList{};
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<bool>("offered"); // the owner calls empty cells of column 1 "frei, 7"
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a written cell") << "1,13=18" << QPoint(1, 13) << false << "Chance, Anna: 18";
+    QTest::newRow("crossed out") << "2,2=---" << QPoint(2, 2) << false << "Zweier, Bert: ---";
+    QTest::newRow("an empty cell") << "" << QPoint(2, 13) << false << "Chance, Bert: leer";
+    QTest::newRow("a sum") << "1,16=45" << QPoint(1, 16) << false << "Summe, Anna: 45";
+    QTest::newRow("what the owner calls an empty cell")
+        << "" << QPoint(1, 10) << true << "kl. Straße, Anna: frei, 7";
+    QTest::newRow("the owner's word, another column")
+        << "" << QPoint(2, 10) << true << "kl. Straße, Bert: leer";
+    QTest::newRow("the owner's word, a written cell")
+        << "1,10=30" << QPoint(1, 10) << true << "kl. Straße, Anna: 30";
+    // A column without a name is no player's: its empty cells say nothing.
+    QTest::newRow("an empty cell without a player") << "" << QPoint(5, 13) << false << "";
+    QTest::newRow("a written cell without a player")
+        << "5,13=17" << QPoint(5, 13) << false << "Chance: 17";
+    QTest::newRow("a new name") << "1,0=Cleo;1,4=12" << QPoint(1, 4) << false << "Vierer, Cleo: 12";
 }
 
-void StringGridTest::writtenCellsAreHeard() {
-    QFETCH(QString, before);
+// Every play cell reads its row label and its column's player with what it holds, wherever a
+// screen reader meets it: on the focus, in flat review, in Where Am I.
+void StringGridTest::cellsReadWithTheirHeaders() {
     QFETCH(QString, writes);
-    QFETCH(QStringList, heard);
+    QFETCH(QPoint, cell);
+    QFETCH(bool, offered);
+    QFETCH(QString, name);
     HeardGrid g;
-    g.write(before);
-    g.heard.clear();
+    if (offered) {
+        g.grid->setEmptyCellText(
+            [](int col, int) { return col == 1 ? QStringLiteral("frei, 7") : QString(); });
+    }
     g.write(writes);
-    QCOMPARE(g.heard, heard);
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(g.grid)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(cell.y() - 1, cell.x() - 1)->text(QAccessible::Name), name);
+    QCOMPARE(g.grid->accessibleCellText(cell.x(), cell.y()), name);
+}
+
+// What a cell reads is its own; the owner says what a pick means.
+void StringGridTest::writtenCellsSayNothing() {
+    HeardGrid g;
+    g.write(QStringLiteral("1,4=12;1,14=12;1,15=0;1,16=12|2,2=---"));
+    QCOMPARE(g.heard, QStringList());
 }
 
 void StringGridTest::focusComingInIsHeard_data() {

@@ -1,6 +1,7 @@
 #include "toolkit/dice_accessible.h"
 
 #include "toolkit/dice_control.h"
+#include "toolkit/modal_guard.h"
 
 #include <QAccessibleWidget>
 
@@ -24,7 +25,9 @@ public:
 
     void doAction(const QString& actionName) override {
         if (actionName == pressAction()) {
-            static_cast<TRxDice*>(widget())->click();
+            if (!BlockedByModal(widget())) {
+                static_cast<TRxDice*>(widget())->click();
+            }
         } else {
             QAccessibleWidget::doAction(actionName);
         }

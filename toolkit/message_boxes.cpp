@@ -104,6 +104,9 @@ constexpr std::array<ButtonKind, 4> ButtonKinds{{
     {mbCancel, "Abbrechen", "cancel", TModalResult::mrCancel},
 }};
 
+TModalResult ShowMessageBox(const QString& Caption, const QString& Msg, const QString& Spoken,
+                            TMsgDlgType DlgType, unsigned Buttons, QWidget* parent);
+
 } // namespace
 
 const MessageKind& KindOf(TMsgDlgType DlgType) {
@@ -121,6 +124,18 @@ TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, unsigned Button
 
 TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, TMsgDlgType DlgType,
                                    unsigned Buttons, QWidget* parent) {
+    return ShowMessageBox(Caption, Msg, QString(), DlgType, Buttons, parent);
+}
+
+TModalResult MessageDlgSpoken(const QString& Msg, const QString& Spoken, TMsgDlgType DlgType,
+                              unsigned Buttons, QWidget* parent) {
+    return ShowMessageBox(KindCaption(DlgType), Msg, Spoken, DlgType, Buttons, parent);
+}
+
+namespace {
+
+TModalResult ShowMessageBox(const QString& Caption, const QString& Msg, const QString& Spoken,
+                            TMsgDlgType DlgType, unsigned Buttons, QWidget* parent) {
     if ((Buttons & (mbYes | mbNo | mbOK | mbCancel)) == 0) {
         Buttons = mbOK;
     }
@@ -132,6 +147,11 @@ TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, T
     box.setKind(DlgType);
     box.setTextFormat(Qt::PlainText);
     box.setText(Msg);
+    if (!Spoken.isEmpty()) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setAccessibleName(Msg + QLatin1Char(' ') + Spoken);
+        }
+    }
 
     std::array<QPushButton*, ButtonKinds.size()> buttons{};
     for (std::size_t i = 0; i < ButtonKinds.size(); ++i) {
@@ -179,5 +199,7 @@ TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, T
     }
     return TModalResult::mrNone;
 }
+
+} // namespace
 
 } // namespace quintolo

@@ -24,6 +24,10 @@ TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, unsigned Button
 TModalResult MessageDlgWithCaption(const QString& Caption, const QString& Msg, TMsgDlgType DlgType,
                                    unsigned Buttons, QWidget* parent = nullptr);
 
+// The same box, of which a screen reader reads Spoken after the text; nothing else changes.
+TModalResult MessageDlgSpoken(const QString& Msg, const QString& Spoken, TMsgDlgType DlgType,
+                              unsigned Buttons, QWidget* parent = nullptr);
+
 // What a box of a kind shows: its caption (UTF-8) and its icon, one of the standard icons, of
 // which the boxes show our own pictures (toolkit/message_icons.h).
 struct MessageKind {

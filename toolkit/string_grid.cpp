@@ -458,6 +458,10 @@ void TStringGrid::dragStep() {
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     justPressed_ = false;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier) {
+        browse(event->key()) ? event->accept() : event->ignore();
+        return;
+    }
     if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
         event->ignore();
         return;
@@ -525,6 +529,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The current cell is picked as a click on it picks it.
+        event->accept();
+        if (mods == Qt::NoModifier) {
+            emit OnClick();
+        }
+        return;
     case Qt::Key_F2:
         event->accept();
         return;
@@ -544,6 +555,49 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     setTopRow(top);
     moveCurrent(col, row, shift);
     emit OnClick();
+}
+
+void TStringGrid::setBrowseColumn(int col) {
+    browseCol_ = std::clamp(col, 1, LastCol);
+}
+
+bool TStringGrid::browse(int key) {
+    const int page = fullRows() - 1;
+    int row = row_;
+    int top = topRow_;
+    switch (key) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        row = 1;
+        break;
+    case Qt::Key_End:
+        row = LastRow;
+        break;
+    case Qt::Key_PageUp:
+        row -= page;
+        top -= page;
+        break;
+    case Qt::Key_PageDown:
+        row += page;
+        top += page;
+        break;
+    default:
+        return false;
+    }
+    row = std::clamp(row, 1, LastRow);
+    if (browseCol_ == col_ && row == row_) {
+        return true;
+    }
+    if (row != row_) {
+        setTopRow(top);
+    }
+    moveCurrent(browseCol_, row, false);
+    return true;
 }
 
 // Focus
@@ -584,8 +638,9 @@ void TStringGrid::changeEvent(QEvent* event) {
 
 namespace {
 
-// What a play cell holds, with its headers: "row label, column header: text"; without the
-// colon part for an empty cell and without the column header when it is empty.
+// Where a play cell is, and what it holds: "row label, column header: text"; without the
+// colon part for an empty cell and without the column header when it is empty. Heard when the
+// focus comes into the grid.
 QString cellMessage(const TStringGrid& grid, int col, int row) {
     const QString label = grid.Cells(0, row);
     const QString head = grid.Cells(col, 0);
@@ -596,20 +651,56 @@ QString cellMessage(const TStringGrid& grid, int col, int row) {
 
 } // namespace
 
-void TStringGrid::announceCell(int col, int row) {
-    // Of the play cells that one handler writes, until control is back in the event loop, the
-    // first is told to screen readers with its headers: a pick writes its cell, then the sums.
-    if (isPlayCell(col, row) && !writeHeard_ && !Cells(col, row).isEmpty()) {
-        writeHeard_ = true;
-        const auto heardAgain = [this] { writeHeard_ = false; };
-        QMetaObject::invokeMethod(this, heardAgain, Qt::QueuedConnection);
-        Announce(this, cellMessage(*this, col, row));
+QString TStringGrid::accessibleCellText(int col, int row) const {
+    if (!isPlayCell(col, row)) {
+        return Cells(col, row);
     }
+    QString text = Cells(col, row);
+    const bool played = !Cells(col, 0).isEmpty();
+    if (text.isEmpty()) {
+        if (!played) {
+            return QString();
+        }
+        text = emptyCellText_ ? emptyCellText_(col, row) : QString();
+        if (text.isEmpty()) {
+            text = QStringLiteral("leer");
+        }
+    }
+    QString where = Cells(0, row);
+    if (played) {
+        where += QStringLiteral(", ") + Cells(col, 0);
+    }
+    return where + QStringLiteral(": ") + text;
+}
+
+void TStringGrid::setEmptyCellText(std::function<QString(int col, int row)> text) {
+    // Set once, before anything is read; the owner tells of the changes that follow.
+    emptyCellText_ = std::move(text);
+}
+
+void TStringGrid::accessibleCellTextsChanged(int col) {
     if (!QAccessible::isActive()) {
         return;
     }
     if (auto* table =
             dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        const QRect all(QPoint(1, 1), QPoint(LastCol, LastRow));
+        table->cellNamesChanged(col == 0 ? all : QRect(col, 1, 1, LastRow));
+    }
+}
+
+void TStringGrid::announceCell(int col, int row) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* table =
+            dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        // A name or label is read with every play cell of its column or row.
+        if (row == 0 && col > 0) {
+            table->cellNamesChanged(QRect(col, 1, 1, LastRow));
+        } else if (col == 0 && row > 0) {
+            table->cellNamesChanged(QRect(1, row, LastCol, 1));
+        }
         table->cellTextChanged(col, row);
     }
 }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace quintolo {
 
@@ -52,8 +53,23 @@ public:
     // The last play row shown completely.
     int lastFullRow() const;
 
+    // The column that Alt with Up, Down, Home, End, PgUp or PgDn browses in: those keys move the
+    // current cell there, row by row or a page, and raise no pick. Column 1 until set.
+    int browseColumn() const { return browseCol_; }
+    void setBrowseColumn(int col);
+
+    // What assistive technology reads for a play cell: "row label, column header: text", an
+    // empty cell read as emptyCellText(col, row) ("leer" unless the owner says otherwise);
+    // without the column header where it is empty, and nothing for an empty cell there.
+    QString accessibleCellText(int col, int row) const;
+    void setEmptyCellText(std::function<QString(int col, int row)> text);
+    // Tells assistive technology that what it reads for the play cells of a column, or of
+    // every column (0), may have changed.
+    void accessibleCellTextsChanged(int col = 0);
+
 signals:
-    // A pick: raised by the mouse and keyboard actions that choose a row; read Row() for it.
+    // A pick: raised by the mouse and keyboard actions that choose a row, and by Enter and
+    // Space on the current cell; read Row() for it.
     void OnClick();
 
 protected:
@@ -113,6 +129,10 @@ private:
     void endPick();
     void dragStep();
 
+    // Alt with a moving key: the current cell moves in the browse column without a pick; false
+    // for a key that does not browse.
+    bool browse(int key);
+
     // Tells assistive technology of a written cell, and of the focus on the current cell;
     // entered: the focus has just come into the grid.
     void announceCell(int col, int row);
@@ -136,8 +156,8 @@ private:
     // which arrives as a press immediately followed by the double-click event.
     Cursor beforePress_{1, 1, 1, 1, 1};
     bool justPressed_ = false;
-    // A written cell has been announced; the rest of its batch is not.
-    bool writeHeard_ = false;
+    int browseCol_ = 1;
+    std::function<QString(int col, int row)> emptyCellText_;
 };
 
 // Registers the accessibility support of TStringGrid; safe to call more than once. Every

@@ -35,7 +35,7 @@ public:
         if (!grid_ || t != QAccessible::Name) {
             return QString();
         }
-        return grid_->Cells(col_, row_);
+        return grid_->accessibleCellText(col_, row_);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -296,6 +296,17 @@ void StringGridAccessible::cellTextChanged(int col, int row) {
         dataChanged.setFirstColumn(col - 1);
         dataChanged.setLastColumn(col - 1);
         QAccessible::updateAccessibility(&dataChanged);
+    }
+}
+
+void StringGridAccessible::cellNamesChanged(const QRect& cells) {
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int col = cells.left(); col <= cells.right(); ++col) {
+            if (QAccessibleInterface* cell = gridCell(col, row)) {
+                QAccessibleEvent nameChanged(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&nameChanged);
+            }
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What assistive technology sees of TStringGrid: a table whose children are all its cells in
 // rows (row 0 the column headers, column 0 the row headers), and whose table cells are the
-// play cells, each readable on its own. The table's description is only what the owner sets:
-// the grid's tooltip is for the mouse and is not read again at every focus.
+// play cells, each readable on its own with its row label and column header. The table's
+// description is only what the owner sets: the grid's tooltip is for the mouse and is not read
+// again at every focus.
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -56,6 +57,8 @@ public:
 
     // Notifications sent by the grid.
     void cellTextChanged(int col, int row);
+    // The names of a range of cells (left = column, top = row) have changed.
+    void cellNamesChanged(const QRect& cells);
     void currentCellChanged();
 
 private:

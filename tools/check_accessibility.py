@@ -35,7 +35,7 @@ ROLL_WAIT_S = 10  # the dice to come to rest
 ROW_CHANCE, ROW_QUINTOLO, ROW_LARGE_STRAIGHT = 12, 11, 10  # table rows (label row 1 is 0)
 ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL = 13, 14, 15
 DIE_DESCRIPTION = r"([1-6]), (nicht )?rot"  # the face, then whether the die is red
-ROLL_MESSAGE = "Wurf: "  # the faces of a roll that has ended, as a screen reader hears them
+ROLL_MESSAGE = "Wurf "  # a roll that has ended, as a screen reader hears it: number, faces
 GRID_NAME = "Punktetabelle"
 GRID_TOOLTIP = "Klicken Sie in die Zeile, in der Sie den Wurf anrechnen lassen möchten."
 INSTRUCTIONS_START = "Zu Beginn des Spieles müssen Sie die Anzahl der Spieler (max. 4) und "
@@ -431,7 +431,22 @@ def face(description):
 
 
 def roll_message(descriptions):
-    return ROLL_MESSAGE + ", ".join(str(face(d)) for d in descriptions)
+    """What a roll that ended with these dice is heard as: "Wurf 2 von 3: 5, 5, 4, 5, 4, alle
+    nicht rot" (the stop clears every mark), as a pattern."""
+    faces = ", ".join(str(face(d)) for d in descriptions)
+    return rf"Wurf [123] von 3: {re.escape(faces)}, alle nicht rot"
+
+
+def start_cell_name(row, col):
+    """What a play cell reads at the start of a game of Anna and Bert, as a pattern: Anna's
+    open rows offer the points of the roll, every other cell of theirs is empty, the columns
+    without a player read nothing."""
+    if col > 1:
+        return ""
+    label = re.escape(ROW_LABELS[row])
+    if col == 0 and row <= ROW_CHANCE:
+        return rf"{label}, Anna: frei, \d+"
+    return rf"{label}, {('Anna', 'Bert')[col]}: leer"
 
 
 def extents(acc):
@@ -557,7 +572,8 @@ class Session:
         heard = self.wait_notification(t0, lambda m: m.startswith(ROLL_MESSAGE))
         self.bus.pump(0.3)
         heard = self.roll_messages(t0)
-        self.r.check(f"{what}: heard once as {want!r}", heard == [want], f"heard {heard!r}")
+        self.r.check(f"{what}: heard once as /{want}/",
+                     len(heard) == 1 and re.fullmatch(want, heard[0]), f"heard {heard!r}")
 
     def dice_at_rest(self, timeout=ROLL_WAIT_S, quiet=0.5):
         """The five descriptions once none has changed for `quiet` seconds."""
@@ -708,8 +724,8 @@ class Session:
         self.r.check("status bar: its announcements are notifications that never show",
                      slots and not any(p[2] for p in slots), f"children {parts!r}")
         heard = self.bus.notifications_since(0)
-        self.r.check("game start: heard 'Runde 1, Spieler: Anna'",
-                     "Runde 1, Spieler: Anna" in heard, f"heard {heard!r}")
+        self.r.check("game start: heard 'Runde 1, Spieler: Anna; Tabelle: Einer'",
+                     "Runde 1, Spieler: Anna; Tabelle: Einer" in heard, f"heard {heard!r}")
 
     # -------------------------------------------------------- dice
 
@@ -855,11 +871,13 @@ class Session:
             for c in range(t.nColumns):
                 cell = t.getAccessibleAt(r, c)
                 index = t.getIndexAt(r, c)
-                if cell is None or role_name(cell) != "table cell" or cell.name != "" or \
+                if cell is None or role_name(cell) != "table cell" or \
+                        not re.fullmatch(start_cell_name(r, c), cell.name) or \
                         (t.getRowAtIndex(index), t.getColumnAtIndex(index)) != (r, c) or \
                         grid.getChildAtIndex(index).name != cell.name:
                     bad.append((r, c))
-        self.r.check("grid: all 128 cells readable, empty, in the role table cell, "
+        self.r.check("grid: all 128 cells readable with row label and player, Anna's open "
+                     "rows 'frei' with their points, in the role table cell, "
                      "with matching row/column indexes", not bad, f"wrong at {bad[:8]}")
         return grid, t
 
@@ -871,23 +889,24 @@ class Session:
         cell = self.cell(ROW_CHANCE, 0)
         t0 = time.monotonic()
         self.pick(ROW_CHANCE)
-        got = self.bus.wait(lambda: cell.name == str(total), CHANGE_WAIT_S)
+        got = self.bus.wait(lambda: cell.name == f"Chance, Anna: {total}", CHANGE_WAIT_S)
         self.r.check(f"grid pick 'Chance': Anna's cell reads the sum of the faces {faces}",
                      got, f"read {cell.name!r}, want {total}")
         heard = self.wait_notification(t0, lambda m: m.startswith("Chance"))
         self.bus.pump(0.3)
         grid_heard = [m for m in self.bus.notifications_since(t0)
                       if not m.startswith(("Würfel", ROLL_MESSAGE))]
-        self.r.check(f"grid pick 'Chance': heard 'Chance, Anna: {total}' and no sum",
-                     heard == f"Chance, Anna: {total}" and len(grid_heard) == 1,
+        self.r.check(f"grid pick 'Chance': heard 'Chance, Anna: {total}, Summe {total}' once",
+                     heard == f"Chance, Anna: {total}, Summe {total}" and len(grid_heard) == 1,
                      f"heard {grid_heard!r}")
         self.bus.pump(0.2)
         self.r.check("grid pick 'Chance': a name-changed event for the cell",
                      self.events_since(t0, "object:property-change:accessible-name",
-                                       str(total)), "no event")
+                                       f"Chance, Anna: {total}"), "no event")
         sums = [self.cell(r, 0).name for r in (ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL)]
         self.r.check("grid pick 'Chance': sum cells read '0', '0' and the total",
-                     sums == ["0", "0", str(total)], f"read {sums!r}")
+                     sums == ["S. 1-6, Anna: 0", "Bonus, Anna: 0", f"Summe, Anna: {total}"],
+                     f"read {sums!r}")
         from pyatspi import STATE_FOCUSED, STATE_SELECTED
         state = self.bus.wait(lambda: cell.getState().contains(STATE_FOCUSED) and
                               cell.getState().contains(STATE_SELECTED), CHANGE_WAIT_S)
@@ -896,7 +915,7 @@ class Session:
         cell_again = self.cell(ROW_CHANCE, 0)
         self.r.check("grid pick 'Chance': the cell keeps its row and column header",
                      self.table()[1].getRowHeader(ROW_CHANCE).name == "Chance" and
-                     cell_again.name == str(total), f"read {cell_again.name!r}")
+                     cell_again.name == f"Chance, Anna: {total}", f"read {cell_again.name!r}")
         roll, nxt = self.button("Würfeln"), self.button("nächster")
         shown = self.bus.wait(lambda: showing(nxt) and not showing(roll), CHANGE_WAIT_S)
         self.r.check("after the pick: 'nächster' showing, 'Würfeln' not", shown,
@@ -913,8 +932,8 @@ class Session:
         shown = self.bus.wait(lambda: showing(roll) and not showing(nxt), CHANGE_WAIT_S)
         self.r.check("'nächster' pressed: 'Würfeln' showing again, 'nächster' not", shown)
         heard = self.wait_notification(t0, lambda m: m.startswith("Runde"))
-        self.r.check("'nächster' pressed: heard 'Runde: 1, Spieler: Bert'",
-                     heard == "Runde: 1, Spieler: Bert",
+        self.r.check("'nächster' pressed: heard 'Runde: 1, Spieler: Bert; Tabelle: Chance'",
+                     heard == "Runde: 1, Spieler: Bert; Tabelle: Chance",
                      f"heard {self.bus.notifications_since(t0)!r}")
         rest = self.dice_at_rest()
         self.r.check("next turn: the dice come to rest with faces 1-6, not red",
@@ -928,23 +947,63 @@ class Session:
         # A sum row is always taken.
         self.pick(ROW_UPPER_SUM, 1)
         box = self.wait_alert()
+        # The box's text is read with the row and the player it refuses, and why.
         if self.check_box("pick of a sum row", box, "Information",
-                          "Die Spalte ist schon belegt!", ["OK"]):
+                          "Die Spalte ist schon belegt! S. 1-6, Bert: Summenzeile", ["OK"]):
+            self.blocked_actions_checks(box)
             self.r.check("pick of a sum row: OK closes the box", self.answer_box(box, "OK"))
         self.r.check("pick of a sum row: Bert's cell stays empty",
-                     self.cell(ROW_UPPER_SUM, 1).name == "")
+                     self.cell(ROW_UPPER_SUM, 1).name == "S. 1-6, Bert: leer")
 
         # A row that the roll gives no points asks first.
         row = ROW_QUINTOLO if len({face(f) for f in faces or []}) != 1 else ROW_LARGE_STRAIGHT
         self.pick(row, 1)
         box = self.wait_alert()
         if self.check_box(f"pick of '{ROW_LABELS[row]}' for 0 points", box, "Bestätigen",
-                          "Sind Sie sicher, daß Sie die Spalte streichen wollen?",
-                          ["Ja", "Nein"]):
+                          "Sind Sie sicher, daß Sie die Spalte streichen wollen? "
+                          f"{ROW_LABELS[row]}, Bert", ["Ja", "Nein"]):
             self.r.check(f"pick of '{ROW_LABELS[row]}' for 0 points: 'Nein' closes the box",
                          self.answer_box(box, "Nein"))
         self.r.check(f"pick of '{ROW_LABELS[row]}' for 0 points: the cell stays empty",
-                     self.cell(row, 1).name == "", f"read {self.cell(row, 1).name!r}")
+                     self.cell(row, 1).name == f"{ROW_LABELS[row]}, Bert: frei, 0",
+                     f"read {self.cell(row, 1).name!r}")
+
+    def blocked_actions_checks(self, box):
+        """While the box is open, the actions of the windows it blocks do nothing and return at
+        once: no new game, no second window, no roll, no die marked."""
+        def menu_item(name):
+            bar = find_one(self.main, role="menu bar")
+            for m in [bar, *children(bar)]:
+                m.clearCache()  # the menus' items are made anew when a menu is shown
+            return next((i for m in children(bar) for i in descendants(m)
+                         if role_name(i) == "menu item" and i.name == name), None)
+
+        targets = [lambda n=n: menu_item(n) for n in ("Neu", "Info", "Spielanleitung", "Beenden")]
+        # The roll button is disabled by the pick itself and offers no action now.
+        targets += [lambda: self.dice()[1]]
+        before = (self.panel_texts(), [d.description for d in self.dice()])
+        slow = []
+        for find in targets:
+            target = find()
+            if target is None:
+                slow.append("a target is missing")
+                continue
+            name = target.name
+            t0 = time.monotonic()
+            try:
+                target.queryAction().doAction(0)
+            except Exception as e:
+                slow.append(f"{name}: {e}")
+            if time.monotonic() - t0 > 1.0:
+                slow.append(f"{name} took {time.monotonic() - t0:.1f} s")
+        self.bus.pump(0.5)
+        windows = sorted(w.name for w in self.bus.top_windows())
+        after = (self.panel_texts(), [d.description for d in self.dice()])
+        self.r.check("pick of a sum row: with the box open, the actions of 'Neu', 'Info', "
+                     "'Spielanleitung', 'Beenden' and die 2 return at once and do "
+                     "nothing", not slow and after == before and
+                     windows == sorted(["Quintolo", box.name]),
+                     f"{slow}; windows {windows!r}; before {before!r}, after {after!r}")
 
     # -------------------------------------------------------- help windows
 
@@ -1011,7 +1070,8 @@ class Session:
         self.r.check("new game: column headers read 'Cleo' and seven empty", got,
                      f"read {heads()!r}")
         cell = self.cell(ROW_CHANCE, 0).name
-        self.r.check("new game: Cleo's 'Chance' cell is empty again", cell == "",
+        self.r.check("new game: Cleo's 'Chance' cell is empty again",
+                     re.fullmatch(r"Chance, Cleo: frei, \d+", cell),
                      f"read {cell!r}")
         self.r.check("new game: panels read 'Runde 1', 'Spieler: Cleo', 'Versuch 1'",
                      self.bus.wait(lambda: self.panel_texts() ==

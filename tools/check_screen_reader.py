@@ -1,4 +1,4 @@
-"""What a blind player hears: the game played from the keyboard alone, with Orca speaking.
+"""What a blind player hears: a whole game played from the keyboard alone, with Orca speaking.
 
     tools/check-screen-reader PATH-TO-QUINTOLO PATH-TO-CROSS-OUT-ALONE
 
@@ -26,14 +26,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_accessibility as desktop  # noqa: E402  (the accessibility bus, pyatspi, xdotool)
 import private_desktop  # noqa: E402
 import speech_setup  # noqa: E402
+from screen_reader_game import WholeGame  # noqa: E402
 from speech_setup import OrcaCannotStart, speech_environment  # noqa: E402
 
-OVERALL_LIMIT_S = 170  # the whole run, set-up and clean-up included
+OVERALL_LIMIT_S = 540  # the whole run, a whole game, set-up and clean-up included
 SPEECH_WAIT_S = 8  # what a key or a roll makes Orca say
 QUIET_S = 0.8  # no more speech for this long: Orca has said all it will
 
 SPEECH_LINE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\S+)?(\s*[\[{].*)?$")
-ROLL = r"Wurf: [1-6], [1-6], [1-6], [1-6], [1-6]"
+ROLL = r"Wurf [123] von 3: [1-6], [1-6], [1-6], [1-6], [1-6], alle nicht rot"
 
 
 class Speech:
@@ -164,9 +165,9 @@ class Game:
         self.p.hears(what, mark, ROLL, timeout=SPEECH_WAIT_S + 3)
         rolls = [t for t in self.p.speech.since(mark) if re.search(ROLL, t)]
         faces = self.faces()
-        want = "Wurf: " + ", ".join(str(f) for f in faces)
-        self.r.check(f"{what}: heard once, as the dice show it ({want})",
-                     [t.rstrip(".") for t in rolls] == [want], f"heard {rolls!r}")
+        want = rf"Wurf [123] von 3: {', '.join(str(f) for f in faces)}, alle nicht rot\.?"
+        self.r.check(f"{what}: heard once, as the dice show it (/{want}/)",
+                     len(rolls) == 1 and re.fullmatch(want, rolls[0]), f"heard {rolls!r}")
         return faces
 
     def game_start(self, mark):
@@ -249,10 +250,11 @@ class Game:
         mark = self.p.press("Tab")
         self.p.hears("Tab back into the grid", mark, rf"^Zweier, Anna: {want}\.?$",
                      absent=tooltip)
+        return want
 
     def next_turn(self):
         mark = self.p.press("n")
-        self.p.hears("n: the next player", mark, r"^Runde: 1, Spieler: Bert\.?$")
+        self.p.hears("n: the next player", mark, r"^Runde: 1, Spieler: Bert; Tabelle: Zweier\.?$")
         self.roll_heard("the next turn's first roll stops", mark)
 
 
@@ -300,8 +302,10 @@ def run(quintolo, cross_out_alone, results):
         g.mark_dice(faces)
         faces = g.second_roll()
         g.status_bar()
-        g.grid(faces)
+        zweier = g.grid(faces)
         g.next_turn()
+        # The rest of the game by ear, each pick chosen with the browse keys.
+        WholeGame(player, results, ["Anna", "Bert"]).play(start_row=2, anna_filled={2: zweier})
         game_proc.terminate()
         game_proc.wait(timeout=desktop.WINDOW_WAIT_S)
         cross_out(player, results, procs, cross_out_alone, game_env)
@@ -323,6 +327,10 @@ def run(quintolo, cross_out_alone, results):
                 if text:
                     desktop.log(f"{name} output:\n" + text[-2000:])
         procs.stop_all()
+        # QUINTOLO_SPEECH_LOG keeps Orca's speech log of the run.
+        keep = os.environ.get("QUINTOLO_SPEECH_LOG")
+        if keep and os.path.exists(os.path.join(workdir, "speech.log")):
+            subprocess.run(["cp", os.path.join(workdir, "speech.log"), keep], timeout=10)
         subprocess.run(["rm", "-rf", workdir], timeout=10)
 
 

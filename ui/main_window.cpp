@@ -7,6 +7,7 @@
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/modal_guard.h"
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
 #include "ui/held_keys.h"
@@ -72,12 +73,13 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     createGrid();
     createStatusBar();
     createDiceRow(std::move(clock));
-    new SpokenGame(this, *StringGrid1, *Statuszeile, *Wuerfelreihe);
+    auto* spoken = new SpokenGame(*this);
     IgnoreHeldAccessKeys(this, {btnWuerfeln, btnNaechster});
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
                                                    *btnWuerfeln, *btnNaechster);
+    screen_->setBoxNote([spoken](bool question) { return spoken->boxNote(question); });
 
     closeQuery_ = new CloseQuery(this, [this] {
         bool canClose = false;
@@ -114,11 +116,11 @@ void TfrmQuintolo::createMenus() {
     mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
 
     // "&Neu" runs the window's creation steps again: a new dice row, a new seed, a new game.
-    connectGuarded(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
+    connectUnblocked(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
     // "&Beenden" only asks the window to close; the close query decides.
-    connectGuarded(mnuBeenden, &QAction::triggered, this, [this] { close(); });
-    connectGuarded(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
-    connectGuarded(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
+    connectUnblocked(mnuBeenden, &QAction::triggered, this, [this] { close(); });
+    connectUnblocked(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
+    connectUnblocked(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
 }
 
 void TfrmQuintolo::createButtons() {
@@ -127,7 +129,7 @@ void TfrmQuintolo::createButtons() {
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
     btnWuerfeln->setGeometry(228, 88, 49, 49);
-    connectGuarded(btnWuerfeln, &QAbstractButton::clicked, this, [this] {
+    connectUnblocked(btnWuerfeln, &QAbstractButton::clicked, this, [this] {
         btnWuerfelnClick(Spiel, *screen_);
         Merken();
     });
@@ -138,7 +140,7 @@ void TfrmQuintolo::createButtons() {
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
     btnNaechster->setGeometry(228, 88, 49, 49);
     btnNaechster->hide();
-    connectGuarded(btnNaechster, &QAbstractButton::clicked, this, [this] {
+    connectUnblocked(btnNaechster, &QAbstractButton::clicked, this, [this] {
         btnNaechsterClick(Spiel, *screen_);
         Merken();
     });
@@ -149,7 +151,7 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(8, 144);
     // The pick is the grid's current row.
-    connectGuarded(StringGrid1, &TStringGrid::OnClick, this, [this] {
+    connectUnblocked(StringGrid1, &TStringGrid::OnClick, this, [this] {
         // An unreadable cross-out entry ends the pick with its error; what the pick changed
         // before it is kept all the same.
         try {

@@ -1,33 +1,42 @@
 #pragma once
-// What the main window says to a screen reader by itself: the faces of every roll once the dice
-// have stopped ("Wurf: 5, 5, 4, 5, 4"), and the round and player of every new turn as the
-// status bar shows them ("Runde: 2, Spieler: Bert"). It also names the score grid and binds the
-// keys 1 to 5 to the dice. Everything else is heard through the controls themselves.
-
-#include "game/row_rules.h"
+// What the main window says to a screen reader by itself: every roll once its dice have
+// stopped, with its number and that the marks are cleared ("Wurf 2 von 3: 5, 5, 4, 5, 4, alle
+// nicht rot"), a roll that moved no die, the round, player and place in the sheet of every new
+// turn, each pick with the player's new total, the end of the game with every total and the
+// winner, and why a key W or n does nothing. It names the score grid, reads an open row of the
+// player whose turn it is with the points it would score, lets the grid's browse keys follow
+// that player's column and binds the keys 1 to 5 to the dice.
 
 #include <QObject>
-
-class QWidget;
+#include <QString>
 
 namespace quintolo {
 
-class DiceRow;
-class TStatusBar;
-class TStringGrid;
+class TfrmQuintolo;
 
 class SpokenGame : public QObject {
     Q_OBJECT
 public:
-    SpokenGame(QWidget* window, TStringGrid& grid, TStatusBar& bar, DiceRow& dice);
+    explicit SpokenGame(TfrmQuintolo& window);
+
+    // What a screen reader hears after the text of the zero-score question (question) or of
+    // a refusal of the picked row.
+    QString boxNote(bool question) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rollStopped(const TWurf& Wurf);
+    void rollStopped();
     void statusWritten(int panel);
+    void turnStarted();
+    void rollCounted();
+    void picked();
 
-    TStatusBar& bar_;
-    DiceRow& dice_;
+    TfrmQuintolo& w_;
     bool turnPending_ = false;
+    bool rollPending_ = false;
+    bool pickHeard_ = false;
 };
 
 } // namespace quintolo

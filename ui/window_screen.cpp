@@ -23,12 +23,13 @@ std::string FensterOberflaeche::FrageSpalte() {
 }
 
 void FensterOberflaeche::ZeigeInformation(const std::string& Text) {
-    MessageDlg(QString::fromStdString(Text), TMsgDlgType::mtInformation, mbOK);
+    MessageDlgSpoken(QString::fromStdString(Text), boxNote_ ? boxNote_(false) : QString(),
+                     TMsgDlgType::mtInformation, mbOK);
 }
 
 bool FensterOberflaeche::FrageBestaetigung(const std::string& Text) {
-    return MessageDlg(QString::fromStdString(Text), TMsgDlgType::mtConfirmation, mbYes | mbNo) ==
-           TModalResult::mrYes;
+    return MessageDlgSpoken(QString::fromStdString(Text), boxNote_ ? boxNote_(true) : QString(),
+                            TMsgDlgType::mtConfirmation, mbYes | mbNo) == TModalResult::mrYes;
 }
 
 void FensterOberflaeche::ZeigeKnopf(quintolo::Knopf K, bool Sichtbar) {

@@ -4,6 +4,10 @@
 
 #include "game/screen.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace quintolo {
 
 class DiceRow;
@@ -32,6 +36,10 @@ public:
     void ZeigeAugen(int Nr, int Augen) override;
     bool WuerfelRollen() const override;
 
+    // What a screen reader hears after the text of a refusal or of the zero-score question
+    // (question): which row, whose, and why.
+    void setBoxNote(std::function<QString(bool question)> note) { boxNote_ = std::move(note); }
+
 private:
     TBitBtn& Knopf(quintolo::Knopf K) const {
         return K == quintolo::Knopf::Wuerfeln ? Wuerfeln_ : Naechster_;
@@ -42,6 +50,7 @@ private:
     DiceRow& Wuerfel_;
     TBitBtn& Wuerfeln_;
     TBitBtn& Naechster_;
+    std::function<QString(bool question)> boxNote_;
 };
 
 } // namespace quintolo

@@ -1,0 +1,41 @@
+#pragma once
+// What a screen reader hears of the game's state, as texts: the roll, the pick with the
+// player's total, the end of the game, the note after a box's text, an open row's points, and
+// why a key that the game does not offer does nothing.
+
+#include "game/game_state.h"
+#include "game/screen.h"
+
+#include <QString>
+
+namespace quintolo {
+
+// "Zweier, Anna": a row of the sheet and a player.
+QString RowOf(const Spielstand& S, int Zeile, int Spieler);
+
+// A roll once its dice have stopped: "Wurf 2 von 3: 5, 5, 4, 5, 4, alle nicht rot" (the
+// stop clears every mark); a roll that moved no die: "Wurf 2 von 3, kein Würfel rot: ...".
+QString RollText(const Spielstand& S, bool rolled);
+
+// The pick just scored, with the player's new total: "Chance, Anna: 23, Summe 45".
+QString PickText(const Spielstand& S);
+
+// Whether the pick just scored was the game's last.
+bool GameOver(const Spielstand& S);
+// "Spielende: Anna 189, Bert 186. Anna gewinnt"; on a tie every player with the top total
+// ("Anna und Bert gewinnen").
+QString GameOverText(const Spielstand& S);
+
+// After the text of the zero-score question ("Zweier, Anna") or of a refusal of the picked
+// row ("S. 1-6, Anna: Summenzeile", "Zweier, Anna: schon belegt mit 4").
+QString BoxNote(const Spielstand& S, bool question);
+
+// What an empty cell of the sheet offers: "frei, 30" for an open row of the player whose
+// turn it is, before the pick, with the points the roll would score there; else empty.
+QString OpenCellText(const Spielstand& S, int Spalte, int Zeile);
+
+// Why a button's key does nothing now ("Würfeln: kein Wurf mehr"), or empty when the game
+// offers the button.
+QString RefusedKeyText(const Spielstand& S, Knopf K);
+
+} // namespace quintolo
