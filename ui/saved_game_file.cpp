@@ -26,7 +26,7 @@ bool OrdnerAnlegen(const std::string& Ordner) {
             }
         }
     }
-    struct stat st {};
+    struct stat st = {};
     return ::stat(Ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -96,7 +96,7 @@ SpielstandDatei::Inhalt SpielstandDatei::Lesen(std::string& Text, std::size_t Gr
     if (fd < 0) {
         return errno == ENOENT ? Inhalt::Keiner : Inhalt::Unlesbar;
     }
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<unsigned long long>(st.st_size) > Grenze) {
         ::close(fd);
@@ -160,7 +160,7 @@ std::optional<std::string> SpielstandDatei::Beiseitelegen() const {
         if (n > 0) {
             ziel += '-' + std::to_string(n);
         }
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(ziel.c_str(), &st) == 0) {
             continue;
         }
