@@ -6,7 +6,7 @@ WERROR  ?= ON
 # The whole suite, headless, in the build folder given: $(call ctest,FOLDER).
 ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --timeout 300 -j $(JOBS)
 
-.PHONY: deps test-deps build test test-sanitize run install package bench screenshot
+.PHONY: deps test-deps build test test-sanitize test-desktops run install package bench screenshot
 
 # The steps run one after the other, each installing its packages before it builds; the
 # builds themselves use $(JOBS) cores.
@@ -31,6 +31,11 @@ test-sanitize: test-deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINTOLO_SANITIZE=ON -DQUINTOLO_WERROR=$(WERROR)
 	cmake --build build-sanitize -j $(JOBS)
 	$(call ctest,build-sanitize)
+
+# The desktop tests under the large window managers of GNOME and KDE (mutter, kwin).
+test-desktops: build
+	@tools/install-deps desktops
+	QUINTOLO_HEAVY_DESKTOPS=1 $(call ctest,$(BUILD)) -L heavy_desktop
 
 run: build
 	$(BUILD)/ui/quintolo

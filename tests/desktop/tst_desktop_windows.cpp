@@ -443,7 +443,11 @@ void DesktopWindowsTest::maximiseWorks() {
         if (byTheBox) {
             const std::optional<TitleButtons> buttons = TitleButtonsOf(id);
             QVERIFY(buttons);
-            Click(buttons->maximise);
+            if (buttons->maximise) {
+                Click(*buttons->maximise);
+            } else {
+                DoubleClick(buttons->title);
+            }
         } else {
             RequestMaximised(id, on);
         }
@@ -454,7 +458,18 @@ void DesktopWindowsTest::maximiseWorks() {
     QTRY_VERIFY(w.isMaximized());
     const std::optional<Frame> maximised = SettledFrame(&w);
     QVERIFY(maximised);
-    QCOMPARE(maximised->outer(), AvailableArea());
+    // The window fills the area; a window manager may put the frame's borders past its edges
+    // (icewm), so that only the title bar stays in view.
+    const QRect area = AvailableArea();
+    QVERIFY2(maximised->outer() == area ||
+                 (maximised->outer().contains(area) && area.contains(maximised->client) &&
+                  maximised->client.width() == area.width() &&
+                  maximised->client.bottom() == area.bottom()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(maximised->outer().x())
+                            .arg(maximised->outer().y())
+                            .arg(maximised->outer().width())
+                            .arg(maximised->outer().height())));
     QTRY_COMPARE(w.size(), QSizeF(QSizeF(maximised->client.size()) / Scale()).toSize());
     QVERIFY(w.clientArea()->height() > ClientSize.height());
     // The status bar lies along the bottom edge, across the whole width.
@@ -519,7 +534,10 @@ void DesktopWindowsTest::draggingTheFrame() {
         const QRect outer = before->outer();
         const QPoint by(120, 90);
         if (gesture == QStringLiteral("corner")) {
-            const QPoint corner = outer.bottomRight() - QPoint(2, 1);
+            // Where the frame has no border of its own, the window manager takes the drag just
+            // outside it (metacity, mutter).
+            const QPoint corner =
+                outer.bottomRight() + (before->extents.right() == 0 ? QPoint(3, 3) : -QPoint(2, 1));
             Drag(corner, corner + by);
         } else if (gesture == QStringLiteral("right edge")) {
             const QPoint edge(outer.right(), outer.center().y());
@@ -548,6 +566,11 @@ void DesktopWindowsTest::draggingTheFrame() {
     }
     QVERIFY(before && after);
     QCOMPARE(after->client.size() != before->client.size(), resizes);
+    // Under fluxbox the edges move the window: they are no handles for resizing there.
+    if (gesture.endsWith(QStringLiteral("edge")) &&
+        WindowManagerName() == QStringLiteral("fluxbox")) {
+        return;
+    }
     QCOMPARE(after->outer().topLeft(), before->outer().topLeft());
 }
 
