@@ -56,8 +56,11 @@ public:
 
     void setRule(PlacementRule rule) { rule_ = std::move(rule); }
 
-    // Watches the first moments of a window being shown.
+    // Watches the first moments of a window being shown (and so called before the window
+    // manager is told of it).
     void watch() {
+        keepWithMainWindow(window_);
+        followScreen();
         corrections_ = 0;
         last_.reset();
         shown_.start();
@@ -78,8 +81,6 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            keepWithMainWindow(window_);
-            followScreen();
             watch();
             break;
         case QEvent::Hide:

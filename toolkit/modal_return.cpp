@@ -1,8 +1,12 @@
 #include "toolkit/modal_return.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 namespace quintolo {
 
@@ -27,10 +31,29 @@ void bringBackMinimisedModal() {
     }
 }
 
+// A click or the focus on any of the program's X windows: the toolkit itself drops both for a
+// window that a modal one blocks, and its handing of the focus on to the modal window does
+// nothing for one that is minimised.
+class TurnedTo : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto type = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
+        if (type == XCB_BUTTON_PRESS || type == XCB_FOCUS_IN) {
+            QTimer::singleShot(0, qApp, [] { bringBackMinimisedModal(); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void keepWithMainWindow(QWidget* dialog) {
-    if (dialog->windowType() != Qt::Dialog || dialog->parentWidget() || !dialog->windowHandle()) {
+    const bool secondary =
+        dialog->windowType() == Qt::Dialog || dialog->windowModality() != Qt::NonModal;
+    if (!secondary || dialog->parentWidget() || !dialog->windowHandle()) {
         return;
     }
     if (QWidget* main = shownMainWindow(dialog)) {
@@ -44,6 +67,8 @@ void keepWithMainWindow(QWidget* dialog) {
                          [] { bringBackMinimisedModal(); });
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                          [] { bringBackMinimisedModal(); });
+        static TurnedTo turnedTo;
+        qApp->installNativeEventFilter(&turnedTo);
     }
 }
 

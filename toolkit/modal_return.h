@@ -8,8 +8,9 @@ class QWidget;
 
 namespace quintolo {
 
-// For a dialog without a parent, about to be shown: makes it transient for the main window shown,
-// and watches, once for the program, for a minimised modal window to bring back.
+// For a dialog or modal window without a parent, about to be shown: makes it transient for the
+// main window shown, and watches, once for the program, for a minimised modal window to bring
+// back.
 void keepWithMainWindow(QWidget* dialog);
 
 } // namespace quintolo

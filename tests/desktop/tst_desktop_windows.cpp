@@ -145,6 +145,8 @@ private slots:
     void draggingTheFrame();
     void closeCommandAsks_data();
     void closeCommandAsks();
+    void boxesStandForTheMainWindow_data();
+    void boxesStandForTheMainWindow();
 
 private:
     // The game started as a player starts it: the names typed with real keys.
@@ -608,7 +610,11 @@ void DesktopWindowsTest::closeCommandAsks() {
         CloseOnFailure closer(box);
         title = box->windowTitle();
         text = messageText(box);
-        QVERIFY(SettledFrame(box));
+        // Centred however it was asked for, though a window manager places a box that comes
+        // from its own close command beside the window (mutter, metacity).
+        const std::optional<Frame> boxFrame = SettledFrame(box);
+        QVERIFY(boxFrame);
+        CheckPlaced(*boxFrame, std::nullopt, Scale());
         QTRY_COMPARE(InputFocus(), box->winId());
         Keys({ok ? QStringLiteral("Return") : QStringLiteral("Escape")});
     });
@@ -637,6 +643,62 @@ void DesktopWindowsTest::closeCommandAsks() {
     QVERIFY(still);
     QCOMPARE(still->outer(), frame->outer());
     QTRY_COMPARE(InputFocus(), id);
+}
+
+void DesktopWindowsTest::boxesStandForTheMainWindow_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("answer");
+    QTest::newRow("About box") << QStringList{QStringLiteral("alt+h"), QStringLiteral("i")}
+                               << QStringList{QStringLiteral("Return")};
+    QTest::newRow("instructions window")
+        << QStringList{QStringLiteral("F1")}
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")};
+    QTest::newRow("close query, Abbrechen")
+        << QStringList{QStringLiteral("alt+s"), QStringLiteral("b")}
+        << QStringList{QStringLiteral("Escape")};
+}
+
+void DesktopWindowsTest::boxesStandForTheMainWindow() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, answer);
+    if (!WindowManagerRuns()) {
+        QSKIP("only a window manager minimises");
+    }
+    QVERIFY(Start());
+    const WId main = window_->winId();
+    WId transientFor = 0;
+    bool cameBack = false;
+    script_->then([&](QWidget* box) {
+        CloseOnFailure closer(box);
+        QVERIFY(SettledFrame(box));
+        transientFor = TransientFor(box->winId());
+        QTRY_COMPARE(InputFocus(), box->winId());
+        // Minimised where the window manager lets it, the box comes back when the player
+        // clicks the main window: with no task bar, nothing else would bring it back.
+        RequestMinimised(box->winId());
+        if (!QTest::qWaitFor([&] { return !FrameOf(box->winId()); }, 2000)) {
+            qInfo("the window manager does not minimise this box");
+        } else {
+            const std::optional<Frame> frame = SettledFrame(window_.get());
+            QVERIFY(frame);
+            // An empty spot beside the roll button.
+            Click(OnScreen(window_->clientArea(), QPoint(400, 110)));
+        }
+        cameBack = QTest::qWaitFor([&] { return FrameOf(box->winId()).has_value(); }, 5000);
+        QVERIFY(cameBack);
+        QTRY_COMPARE(InputFocus(), box->winId());
+        Keys(answer);
+    });
+    Keys(keys);
+    QTRY_COMPARE(script_->pending(), 0);
+    // The instructions window is an ordinary window of its own, with a minimise box.
+    if (QByteArray(QTest::currentDataTag()) != "instructions window") {
+        QCOMPARE(transientFor, main);
+    }
+    QVERIFY(cameBack);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(InputFocus(), main);
+    QVERIFY2(WRolls(), "W rolls after the box");
 }
 
 QTEST_MAIN(DesktopWindowsTest)

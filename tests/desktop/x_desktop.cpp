@@ -239,6 +239,20 @@ void ParkPointer() {
          {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
 }
 
+WId TransientFor(WId window) {
+    const QString line = Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), Id(window),
+                                                        QStringLiteral("WM_TRANSIENT_FOR")});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(line);
+    bool ok = false;
+    const WId id = m.hasMatch() ? m.captured(1).toULongLong(&ok, 16) : 0;
+    return ok ? id : 0;
+}
+
+void RequestMinimised(WId window) {
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), Id(window)});
+}
+
 void RequestMaximised(WId window, bool maximised) {
     Tool(QStringLiteral("wmctrl"),
          {QStringLiteral("-i"), QStringLiteral("-r"), Id(window), QStringLiteral("-b"),

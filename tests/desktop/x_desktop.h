@@ -68,7 +68,11 @@ void DoubleClick(QPoint at);
 void Drag(QPoint from, QPoint to);
 void ParkPointer();
 
+// The window that a window says it stands for (WM_TRANSIENT_FOR); 0 for none.
+WId TransientFor(WId window);
+
 // Requests to the window manager, as a pager or a task bar sends them.
+void RequestMinimised(WId window);
 void RequestMaximised(WId window, bool maximised);
 void RequestClose(WId window);
 void RequestSize(WId window, QSize size);
