@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quintolo {
 
@@ -22,6 +23,7 @@ constexpr int RemaximiseAfterMs = 150;
 
 // How long a new size may stand before it is taken back, so that a maximise in progress is not.
 constexpr int SizeBackAfterMs = 200;
+constexpr int MaxSizeBackWaits = 10;
 
 // Hands the base size and the step of growth to the window manager when the window is first
 // shown: set before the window exists, the toolkit keeps them to itself. A window manager that
@@ -41,9 +43,22 @@ public:
             if (window->isMaximized() && X11WithoutStates(window)) {
                 window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
             }
-            if (!large(window) && window->size() != base_) {
-                window->resize(base_);
+            if (large(window) || window->size() == base_) {
+                return;
             }
+            // A size is handed to the window manager with the place the toolkit knows; while
+            // that lags behind the window manager's (a restore in progress), the window would be
+            // put back at the old place, so the size waits.
+            const std::optional<QPoint> origin = X11ClientOrigin(window);
+            const bool lagging =
+                origin && (QPointF(*origin) / window->devicePixelRatioF()).toPoint() !=
+                              window->geometry().topLeft();
+            if (lagging && ++sizeBackWaits_ < MaxSizeBackWaits) {
+                sizeBack_.start();
+                return;
+            }
+            sizeBackWaits_ = 0;
+            window->resize(base_);
         });
     }
 
@@ -88,6 +103,7 @@ private:
     bool shown_ = false;
     bool askedAgain_ = false;
     QTimer sizeBack_;
+    int sizeBackWaits_ = 0;
 };
 
 // The frame as the window manager announces it, in the window's own pixels.
