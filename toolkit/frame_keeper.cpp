@@ -143,6 +143,13 @@ private:
             ++corrections_;
             last_.reset();
             moveFrameBy(*now, wanted);
+        } else if (still &&
+                   *now + QPoint(frame.left(), frame.top()) != window_->geometry().topLeft()) {
+            // Where it stands, but the toolkit places it elsewhere (icewm): what it tells of
+            // the window, to a screen reader too, would be off. Telling the toolkit the place the
+            // window has already is no move for the window manager.
+            ++corrections_;
+            window_->setGeometry(QRect(*now + QPoint(frame.left(), frame.top()), window_->size()));
         }
     }
 
