@@ -244,12 +244,22 @@ void DesktopWindowsTest::secondaryWindowFrames() {
     QFETCH(bool, centred);
     ModalScript script;
     std::optional<Frame> seen;
-    script.then([&seen](QWidget* modal) {
+    QPoint told;
+    script.then([&](QWidget* modal) {
         seen = SettledFrame(modal);
+        // Where the program places the window, which is what it tells the accessibility bus.
+        told = OnScreen(modal, QPoint(0, 0));
         modal->close();
     });
     open();
     QVERIFY2(seen, "the window was shown and framed");
+    const int slack = Scale() == 1 ? 0 : 2;
+    QVERIFY2((told - seen->client.topLeft()).manhattanLength() <= slack,
+             qPrintable(QStringLiteral("told %1,%2, on the screen %3,%4")
+                            .arg(told.x())
+                            .arg(told.y())
+                            .arg(seen->client.x())
+                            .arg(seen->client.y())));
     CheckPlaced(*seen, centred ? std::nullopt : std::optional<QPoint>(SecondaryWindowAt), Scale());
 }
 
