@@ -7,11 +7,13 @@ TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 SANITIZE_TEST_JOBS ?= $(shell nproc)
 # Warnings are errors in our builds; WERROR=OFF for a compiler newer than the project's.
 WERROR  ?= ON
-# The whole suite, headless, in the build folder given: $(call ctest,FOLDER,JOBS).
-ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --timeout 300 -j $(2)
+# The whole suite, headless, in the build folder given: $(call ctest,FOLDER,JOBS[,SELECTION]);
+# without a selection, all but the desktop tests under the large window managers.
+ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --timeout 300 -j $(2) \
+           $(or $(3),-LE heavy_desktop)
 
-.PHONY: deps test-deps configure build test test-sanitize test-clang run install package bench \
-        screenshot
+.PHONY: deps test-deps configure build test test-sanitize test-clang test-desktops run install \
+        package bench screenshot
 
 # The steps run one after the other, each installing its packages before it builds; the
 # builds themselves use $(JOBS) cores.
@@ -47,6 +49,12 @@ test-clang: test-deps
 	    -DQUINTOLO_BENCH=ON -DQUINTOLO_WERROR=$(WERROR)
 	cmake --build build-clang -j $(JOBS) --target all quintolo_pictures
 	$(call ctest,build-clang,$(TEST_JOBS))
+
+# The desktop tests under the large window managers of GNOME and KDE (mutter, kwin); the other
+# targets leave them out.
+test-desktops: test-deps build
+	@tools/install-deps desktops
+	QUINTOLO_HEAVY_DESKTOPS=1 $(call ctest,$(BUILD),$(TEST_JOBS),-L heavy_desktop)
 
 # Only the game is built before it starts, not the tests.
 run: configure

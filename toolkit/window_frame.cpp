@@ -1,14 +1,15 @@
 #include "toolkit/window_frame.h"
 
+#include "toolkit/frame_keeper.h"
 #include "toolkit/x11_frame.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quintolo {
 
@@ -17,37 +18,93 @@ namespace {
 // A step of growth that no drag can reach: X coordinates end at 32767.
 constexpr int UnreachableStep = 32767;
 
+// How long a window manager may take to fill the area after it reported the window maximised.
+constexpr int RemaximiseAfterMs = 150;
+
+// How long a new size may stand before it is taken back, so that a maximise in progress is not.
+constexpr int SizeBackAfterMs = 200;
+constexpr int MaxSizeBackWaits = 10;
+
 // Hands the base size and the step of growth to the window manager when the window is first
-// shown: set before the window exists, the toolkit keeps them to itself.
+// shown: set before the window exists, the toolkit keeps them to itself. A window manager that
+// holds to the step cannot maximise either (kwin, icewm): while the window is maximised, the step
+// is lifted, so that it fills the area, and it comes back with the window's own size. A size
+// that a window manager gives the window unasked for outside maximising (xfwm4 and fluxbox
+// grant a pager's request) is taken back.
 class GrowthStep : public QObject {
 public:
     GrowthStep(QWidget* window, QSize base) : QObject(window), base_(base) {
         window->installEventFilter(this);
+        sizeBack_.setSingleShot(true);
+        sizeBack_.setInterval(SizeBackAfterMs);
+        connect(&sizeBack_, &QTimer::timeout, window, [this, window] {
+            // The toolkit overlooks a window manager that ends the maximised state by deleting
+            // the window's list of states (fluxbox).
+            if (window->isMaximized() && X11WithoutStates(window)) {
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            }
+            if (large(window) || window->size() == base_) {
+                return;
+            }
+            // A size is handed to the window manager with the place the toolkit knows; while
+            // that lags behind the window manager's (a restore in progress), the window would be
+            // put back at the old place, so the size waits.
+            const std::optional<QPoint> origin = X11ClientOrigin(window);
+            const bool lagging =
+                origin && (QPointF(*origin) / window->devicePixelRatioF()).toPoint() !=
+                              window->geometry().topLeft();
+            if (lagging && ++sizeBackWaits_ < MaxSizeBackWaits) {
+                sizeBack_.start();
+                return;
+            }
+            sizeBackWaits_ = 0;
+            window->resize(base_);
+        });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            window->removeEventFilter(this);
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
             window->setBaseSize(base_);
-            window->setSizeIncrement(UnreachableStep, UnreachableStep);
+            keepStep(window);
+        } else if (event->type() == QEvent::WindowStateChange && shown_) {
+            keepStep(window);
+            if (window->isMaximized() && !askedAgain_) {
+                // Some take the lifted step at once (icewm); the others are asked once more, once
+                // they have had the time to show that they kept the size.
+                QTimer::singleShot(RemaximiseAfterMs, window, [this, window] {
+                    if (window->isMaximized() && window->size() == base_) {
+                        askedAgain_ = true;
+                        X11Remaximise(window);
+                    }
+                });
+            } else if (!window->isMaximized()) {
+                askedAgain_ = false;
+            }
+        } else if (event->type() == QEvent::Resize && shown_) {
+            // Not at once: the new state of a window being maximised may come after its size.
+            sizeBack_.start();
         }
         return false;
     }
 
 private:
-    QSize base_;
-};
+    static bool large(const QWidget* window) {
+        return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
 
-QScreen* screenOf(QWidget* window, QPoint at) {
-    if (QScreen* screen = QGuiApplication::screenAt(at)) {
-        return screen;
+    static void keepStep(QWidget* window) {
+        window->setSizeIncrement(large(window) ? QSize(0, 0)
+                                               : QSize(UnreachableStep, UnreachableStep));
     }
-    if (QScreen* screen = window->screen()) {
-        return screen;
-    }
-    return QGuiApplication::primaryScreen();
-}
+
+    QSize base_;
+    bool shown_ = false;
+    bool askedAgain_ = false;
+    QTimer sizeBack_;
+    int sizeBackWaits_ = 0;
+};
 
 // The frame as the window manager announces it, in the window's own pixels.
 std::optional<QMargins> announcedFrame(QWidget* window) {
@@ -70,17 +127,6 @@ QMargins toolkitFrame(QWidget* window) {
             outer.bottom() - inner.bottom()};
 }
 
-// Puts the frame's top-left corner at the point. Before the window exists, the toolkit hands a
-// position on as that of the frame, and the window manager puts the frame there; afterwards it
-// takes it for the window's own area, which then goes inside the frame.
-void moveFrameTo(QWidget* window, QPoint topLeft, QMargins frame) {
-    if (window->testAttribute(Qt::WA_WState_Created)) {
-        window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
-    } else {
-        window->move(topLeft);
-    }
-}
-
 } // namespace
 
 QSize clientSizeForOuter(QSize outer) {
@@ -100,27 +146,24 @@ QPoint keptInside(QRect frame, QRect area) {
             along(frame.y(), frame.height(), area.y(), area.height())};
 }
 
+QPoint placedAt(QPoint topLeftOfFrame, QSize outer, QRect area) {
+    return keptInside(QRect(topLeftOfFrame, outer), area);
+}
+
+QPoint centredIn(QSize outer, QRect area) {
+    const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
+                         area.y() + (area.height() - outer.height()) / 2);
+    return keptInside(QRect(centred, outer), area);
+}
+
 void placeAt(QWidget* window, QPoint topLeftOfFrame) {
-    const QMargins frame = frameMargins(window);
-    const QSize outer = window->size().grownBy(frame);
-    QScreen* screen = screenOf(window, topLeftOfFrame);
-    moveFrameTo(window,
-                screen ? keptInside(QRect(topLeftOfFrame, outer), screen->availableGeometry())
-                       : topLeftOfFrame,
-                frame);
+    keepPlaced(window, [topLeftOfFrame](QSize outer, QRect area) {
+        return placedAt(topLeftOfFrame, outer, area);
+    });
 }
 
 void centerOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    const QMargins frame = frameMargins(window);
-    const QSize outer = window->size().grownBy(frame);
-    const QRect area = screen->availableGeometry();
-    const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
-                         area.y() + (area.height() - outer.height()) / 2);
-    moveFrameTo(window, keptInside(QRect(centred, outer), area), frame);
+    keepPlaced(window, centredIn);
 }
 
 void keepSizeButAllowMaximise(QWidget* window, QSize size) {

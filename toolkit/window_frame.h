@@ -22,10 +22,16 @@ QSize clientSizeForOuter(QSize outer);
 
 // Moves a top-level window so that the top-left corner of its frame lies at the point; where the
 // frame would then reach past the screen's available area, just so far back that it does not.
+// The window stays placed so once the window manager has framed it.
 void placeAt(QWidget* window, QPoint topLeftOfFrame);
 
-// Centres a top-level window, frame included, on the available area of its screen.
+// Centres a top-level window, frame included, on the available area of its screen; it stays
+// centred once the window manager has framed it.
 void centerOnScreen(QWidget* window);
+
+// Where the two rules put a frame of the outer size in the area.
+QPoint placedAt(QPoint topLeftOfFrame, QSize outer, QRect area);
+QPoint centredIn(QSize outer, QRect area);
 
 // The frame around a top-level window, in the window's own pixels: as the window manager draws
 // it, or will draw it once the window is shown.

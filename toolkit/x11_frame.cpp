@@ -27,10 +27,23 @@ struct FreeReply {
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-enum Name { Supported, SupportingWmCheck, FrameExtents, RequestFrameExtents, NameCount };
-constexpr std::array<const char*, NameCount> AtomNames{"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
+enum Name {
+    Supported,
+    SupportingWmCheck,
+    FrameExtents,
+    RequestFrameExtents,
+    WmState,
+    MaximizedVert,
+    MaximizedHorz,
+    NameCount
+};
+constexpr std::array<const char*, NameCount> AtomNames{"_NET_SUPPORTED",
+                                                       "_NET_SUPPORTING_WM_CHECK",
                                                        "_NET_FRAME_EXTENTS",
-                                                       "_NET_REQUEST_FRAME_EXTENTS"};
+                                                       "_NET_REQUEST_FRAME_EXTENTS",
+                                                       "_NET_WM_STATE",
+                                                       "_NET_WM_STATE_MAXIMIZED_VERT",
+                                                       "_NET_WM_STATE_MAXIMIZED_HORZ"};
 
 // The X display as the window manager keeps it: the root window and the names of its properties.
 class X11Desktop {
@@ -108,6 +121,53 @@ public:
         return std::nullopt;
     }
 
+    // Whether the window carries no list of states at all: a manager may delete it when no
+    // state is left (fluxbox).
+    bool withoutStates(xcb_window_t window) const {
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(c_, 0, window, atoms_[WmState], XCB_ATOM_ANY, 0, 0);
+        ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(c_, cookie, nullptr));
+        return reply && reply->type == XCB_ATOM_NONE;
+    }
+
+    // Where the window's top-left corner stands on the root window.
+    std::optional<QPoint> origin(xcb_window_t window) const {
+        ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+            return std::nullopt;
+        }
+        const xcb_translate_coordinates_cookie_t cookie =
+            xcb_translate_coordinates(c_, window, root_, 0, 0);
+        ReplyPtr<xcb_translate_coordinates_reply_t> reply(
+            xcb_translate_coordinates_reply(c_, cookie, nullptr));
+        if (!reply) {
+            return std::nullopt;
+        }
+        return QPoint(reply->dst_x, reply->dst_y);
+    }
+
+    // Asks the window manager, as a pager does, to take the window out of its maximised state and
+    // into it again.
+    void remaximise(xcb_window_t window) const {
+        for (const std::uint32_t action : {0U, 1U}) { // remove, add
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = window;
+            event.type = atoms_[WmState];
+            event.data.data32[0] = action;
+            event.data.data32[1] = atoms_[MaximizedVert];
+            event.data.data32[2] = atoms_[MaximizedHorz];
+            event.data.data32[3] = 1; // from an application
+            xcb_send_event(c_, 0, root_,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char*>(&event));
+        }
+        xcb_flush(c_);
+    }
+
 private:
     std::vector<std::uint32_t> values(xcb_window_t window, xcb_atom_t property,
                                       xcb_atom_t type) const {
@@ -131,12 +191,56 @@ private:
 
 } // namespace
 
-std::optional<QMargins> X11FrameExtents(QWidget* window) {
+namespace {
+
+xcb_connection_t* connectionFor(QWidget* window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !window || !window->isWindow()) {
+    if (!x11 || !window || !window->isWindow()) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
+} // namespace
+
+bool X11WithoutStates(QWidget* window) {
+    xcb_connection_t* connection = connectionFor(window);
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) {
+        return false;
+    }
+    const X11Desktop desktop(connection);
+    return desktop.valid() && desktop.withoutStates(static_cast<xcb_window_t>(window->winId()));
+}
+
+std::optional<QPoint> X11ClientOrigin(QWidget* window) {
+    xcb_connection_t* connection = connectionFor(window);
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) {
         return std::nullopt;
     }
-    const X11Desktop desktop(x11->connection());
+    const X11Desktop desktop(connection);
+    if (!desktop.valid()) {
+        return std::nullopt;
+    }
+    return desktop.origin(static_cast<xcb_window_t>(window->winId()));
+}
+
+void X11Remaximise(QWidget* window) {
+    xcb_connection_t* connection = connectionFor(window);
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
+    const X11Desktop desktop(connection);
+    if (desktop.valid()) {
+        desktop.remaximise(static_cast<xcb_window_t>(window->winId()));
+    }
+}
+
+std::optional<QMargins> X11FrameExtents(QWidget* window) {
+    xcb_connection_t* connection = connectionFor(window);
+    if (!connection) {
+        return std::nullopt;
+    }
+    const X11Desktop desktop(connection);
     if (!desktop.valid()) {
         return std::nullopt;
     }

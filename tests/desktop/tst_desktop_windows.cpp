@@ -145,6 +145,8 @@ private slots:
     void draggingTheFrame();
     void closeCommandAsks_data();
     void closeCommandAsks();
+    void boxesStandForTheMainWindow_data();
+    void boxesStandForTheMainWindow();
 
 private:
     // The game started as a player starts it: the names typed with real keys.
@@ -242,12 +244,22 @@ void DesktopWindowsTest::secondaryWindowFrames() {
     QFETCH(bool, centred);
     ModalScript script;
     std::optional<Frame> seen;
-    script.then([&seen](QWidget* modal) {
+    QPoint told;
+    script.then([&](QWidget* modal) {
         seen = SettledFrame(modal);
+        // Where the program places the window, which is what it tells the accessibility bus.
+        told = OnScreen(modal, QPoint(0, 0));
         modal->close();
     });
     open();
     QVERIFY2(seen, "the window was shown and framed");
+    const int slack = Scale() == 1 ? 0 : 2;
+    QVERIFY2((told - seen->client.topLeft()).manhattanLength() <= slack,
+             qPrintable(QStringLiteral("told %1,%2, on the screen %3,%4")
+                            .arg(told.x())
+                            .arg(told.y())
+                            .arg(seen->client.x())
+                            .arg(seen->client.y())));
     CheckPlaced(*seen, centred ? std::nullopt : std::optional<QPoint>(SecondaryWindowAt), Scale());
 }
 
@@ -443,7 +455,11 @@ void DesktopWindowsTest::maximiseWorks() {
         if (byTheBox) {
             const std::optional<TitleButtons> buttons = TitleButtonsOf(id);
             QVERIFY(buttons);
-            Click(buttons->maximise);
+            if (buttons->maximise) {
+                Click(*buttons->maximise);
+            } else {
+                DoubleClick(buttons->title);
+            }
         } else {
             RequestMaximised(id, on);
         }
@@ -454,7 +470,18 @@ void DesktopWindowsTest::maximiseWorks() {
     QTRY_VERIFY(w.isMaximized());
     const std::optional<Frame> maximised = SettledFrame(&w);
     QVERIFY(maximised);
-    QCOMPARE(maximised->outer(), AvailableArea());
+    // The window fills the area; a window manager may put the frame's borders past its edges
+    // (icewm), so that only the title bar stays in view.
+    const QRect area = AvailableArea();
+    QVERIFY2(maximised->outer() == area ||
+                 (maximised->outer().contains(area) && area.contains(maximised->client) &&
+                  maximised->client.width() == area.width() &&
+                  maximised->client.bottom() == area.bottom()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(maximised->outer().x())
+                            .arg(maximised->outer().y())
+                            .arg(maximised->outer().width())
+                            .arg(maximised->outer().height())));
     QTRY_COMPARE(w.size(), QSizeF(QSizeF(maximised->client.size()) / Scale()).toSize());
     QVERIFY(w.clientArea()->height() > ClientSize.height());
     // The status bar lies along the bottom edge, across the whole width.
@@ -519,7 +546,10 @@ void DesktopWindowsTest::draggingTheFrame() {
         const QRect outer = before->outer();
         const QPoint by(120, 90);
         if (gesture == QStringLiteral("corner")) {
-            const QPoint corner = outer.bottomRight() - QPoint(2, 1);
+            // Where the frame has no border of its own, the window manager takes the drag just
+            // outside it (metacity, mutter).
+            const QPoint corner =
+                outer.bottomRight() + (before->extents.right() == 0 ? QPoint(3, 3) : -QPoint(2, 1));
             Drag(corner, corner + by);
         } else if (gesture == QStringLiteral("right edge")) {
             const QPoint edge(outer.right(), outer.center().y());
@@ -548,6 +578,11 @@ void DesktopWindowsTest::draggingTheFrame() {
     }
     QVERIFY(before && after);
     QCOMPARE(after->client.size() != before->client.size(), resizes);
+    // Under fluxbox the edges move the window: they are no handles for resizing there.
+    if (gesture.endsWith(QStringLiteral("edge")) &&
+        WindowManagerName() == QStringLiteral("fluxbox")) {
+        return;
+    }
     QCOMPARE(after->outer().topLeft(), before->outer().topLeft());
 }
 
@@ -585,7 +620,11 @@ void DesktopWindowsTest::closeCommandAsks() {
         CloseOnFailure closer(box);
         title = box->windowTitle();
         text = messageText(box);
-        QVERIFY(SettledFrame(box));
+        // Centred however it was asked for, though a window manager places a box that comes
+        // from its own close command beside the window (mutter, metacity).
+        const std::optional<Frame> boxFrame = SettledFrame(box);
+        QVERIFY(boxFrame);
+        CheckPlaced(*boxFrame, std::nullopt, Scale());
         QTRY_COMPARE(InputFocus(), box->winId());
         Keys({ok ? QStringLiteral("Return") : QStringLiteral("Escape")});
     });
@@ -614,6 +653,62 @@ void DesktopWindowsTest::closeCommandAsks() {
     QVERIFY(still);
     QCOMPARE(still->outer(), frame->outer());
     QTRY_COMPARE(InputFocus(), id);
+}
+
+void DesktopWindowsTest::boxesStandForTheMainWindow_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("answer");
+    QTest::newRow("About box") << QStringList{QStringLiteral("alt+h"), QStringLiteral("i")}
+                               << QStringList{QStringLiteral("Return")};
+    QTest::newRow("instructions window")
+        << QStringList{QStringLiteral("F1")}
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")};
+    QTest::newRow("close query, Abbrechen")
+        << QStringList{QStringLiteral("alt+s"), QStringLiteral("b")}
+        << QStringList{QStringLiteral("Escape")};
+}
+
+void DesktopWindowsTest::boxesStandForTheMainWindow() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, answer);
+    if (!WindowManagerRuns()) {
+        QSKIP("only a window manager minimises");
+    }
+    QVERIFY(Start());
+    const WId main = window_->winId();
+    WId transientFor = 0;
+    bool cameBack = false;
+    script_->then([&](QWidget* box) {
+        CloseOnFailure closer(box);
+        QVERIFY(SettledFrame(box));
+        transientFor = TransientFor(box->winId());
+        QTRY_COMPARE(InputFocus(), box->winId());
+        // Minimised where the window manager lets it, the box comes back when the player
+        // clicks the main window: with no task bar, nothing else would bring it back.
+        RequestMinimised(box->winId());
+        if (!QTest::qWaitFor([&] { return !FrameOf(box->winId()); }, 2000)) {
+            qInfo("the window manager does not minimise this box");
+        } else {
+            const std::optional<Frame> frame = SettledFrame(window_.get());
+            QVERIFY(frame);
+            // An empty spot beside the roll button.
+            Click(OnScreen(window_->clientArea(), QPoint(400, 110)));
+        }
+        cameBack = QTest::qWaitFor([&] { return FrameOf(box->winId()).has_value(); }, 5000);
+        QVERIFY(cameBack);
+        QTRY_COMPARE(InputFocus(), box->winId());
+        Keys(answer);
+    });
+    Keys(keys);
+    QTRY_COMPARE(script_->pending(), 0);
+    // The instructions window is an ordinary window of its own, with a minimise box.
+    if (QByteArray(QTest::currentDataTag()) != "instructions window") {
+        QCOMPARE(transientFor, main);
+    }
+    QVERIFY(cameBack);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(InputFocus(), main);
+    QVERIFY2(WRolls(), "W rolls after the box");
 }
 
 QTEST_MAIN(DesktopWindowsTest)

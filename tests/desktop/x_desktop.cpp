@@ -1,5 +1,6 @@
 #include "x_desktop.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -92,14 +93,22 @@ std::optional<Frame> FrameOf(WId window) {
 }
 
 std::optional<Frame> SettledFrameOf(WId window) {
+    // Standing still for as long as the game may take to correct where the window manager put
+    // it: about the time a player needs to see a window at all.
+    constexpr int StillMs = 200;
     std::optional<Frame> frame;
+    QElapsedTimer still;
     const bool settled = QTest::qWaitFor(
         [&] {
             const std::optional<Frame> now = FrameOf(window);
-            const bool still =
+            const bool same =
                 now && frame && now->outer() == frame->outer() && now->client == frame->client;
             frame = now;
-            return still;
+            if (!same) {
+                still.start();
+                return false;
+            }
+            return still.elapsed() >= StillMs;
         },
         5000);
     return settled ? frame : std::nullopt;
@@ -146,49 +155,45 @@ QStringList Atoms(WId window, const QString& property) {
     return atoms;
 }
 
+QString WindowManagerName() {
+    const QString name = qEnvironmentVariable("QUINTOLO_TEST_WM");
+    return name.isEmpty() ? QStringLiteral("openbox") : name;
+}
+
 std::optional<TitleButtons> TitleButtonsOf(WId window) {
     const std::optional<Frame> frame = FrameOf(window);
     if (!frame) {
         return std::nullopt;
     }
-    // The frame is the client's parent; "xwininfo -tree" lists its windows as
-    // "0x... (has no name): ()  12x12+479+4  +700+149".
-    const QString tree = Tool(QStringLiteral("xwininfo"),
-                              {QStringLiteral("-tree"), QStringLiteral("-id"), Id(window)});
-    const QRegularExpressionMatch parent =
-        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree);
-    if (!parent.hasMatch()) {
+    // Where each window manager of the tests, with its stock theme, draws the centres of the
+    // boxes: from the top-right corner of the frame, in device pixels. The window managers of
+    // GNOME offer no maximise box; a double click on the title bar maximises there.
+    struct Offsets {
+        const char* name;
+        QPoint close;
+        std::optional<QPoint> maximise;
+    };
+    static const Offsets known[] = {
+        {"openbox", {-10, 9}, QPoint(-24, 9)}, {"xfwm4", {-16, 15}, QPoint(-39, 15)},
+        {"icewm", {-17, 15}, QPoint(-43, 15)}, {"fluxbox", {-11, 9}, QPoint(-27, 9)},
+        {"metacity", {-18, 18}, std::nullopt}, {"mutter", {-18, 18}, std::nullopt},
+        {"kwin", {-18, 18}, QPoint(-48, 18)},
+    };
+    const QString wm = WindowManagerName();
+    const auto it = std::find_if(std::begin(known), std::end(known),
+                                 [&](const Offsets& o) { return wm == QLatin1String(o.name); });
+    if (it == std::end(known)) {
         return std::nullopt;
     }
-    const QString frameTree =
-        Tool(QStringLiteral("xwininfo"),
-             {QStringLiteral("-tree"), QStringLiteral("-id"), parent.captured(1)});
-    const QRegularExpression child(
-        QStringLiteral("^\\s+(0x[0-9a-f]+) "
-                       ".*\\s(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)\\s*$"),
-        QRegularExpression::MultilineOption);
-    std::vector<QRect> buttons;
-    for (auto it = child.globalMatch(frameTree); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
-                      m.captured(3).toInt());
-        // Square, of a button's size, in the title bar, and shown.
-        if (r.width() != r.height() || r.width() < 6 || r.width() > 40 ||
-            r.bottom() >= frame->client.top() || r.top() < frame->outer().top()) {
-            continue;
-        }
-        const QString state =
-            Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)});
-        if (state.contains(QStringLiteral("IsViewable"))) {
-            buttons.push_back(r);
-        }
+    const QRect outer = frame->outer();
+    const QPoint corner(outer.right() + 1, outer.top());
+    TitleButtons buttons;
+    buttons.close = corner + it->close;
+    if (it->maximise) {
+        buttons.maximise = corner + *it->maximise;
     }
-    if (buttons.size() < 2) {
-        return std::nullopt;
-    }
-    std::sort(buttons.begin(), buttons.end(),
-              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
-    return TitleButtons{buttons[buttons.size() - 2].center(), buttons.back().center()};
+    buttons.title = QPoint(outer.center().x(), outer.top() + frame->extents.top() / 2);
+    return buttons;
 }
 
 void Keys(const QStringList& keys) {
@@ -200,6 +205,14 @@ void Keys(const QStringList& keys) {
 void Type(const QString& text) {
     Tool(QStringLiteral("xdotool"),
          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+void DoubleClick(QPoint at) {
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+          QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
+          QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+          QStringLiteral("80"), QStringLiteral("1")});
 }
 
 void Click(QPoint at) {
@@ -224,6 +237,20 @@ void Drag(QPoint from, QPoint to) {
 void ParkPointer() {
     Tool(QStringLiteral("xdotool"),
          {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+}
+
+WId TransientFor(WId window) {
+    const QString line = Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), Id(window),
+                                                        QStringLiteral("WM_TRANSIENT_FOR")});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(line);
+    bool ok = false;
+    const WId id = m.hasMatch() ? m.captured(1).toULongLong(&ok, 16) : 0;
+    return ok ? id : 0;
+}
+
+void RequestMinimised(WId window) {
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), Id(window)});
 }
 
 void RequestMaximised(WId window, bool maximised) {

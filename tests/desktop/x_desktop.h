@@ -35,7 +35,8 @@ struct Frame {
 // while it is not.
 std::optional<Frame> FrameOf(WId window);
 
-// The frame once the window is on the screen, framed and standing still; nothing after 5 s.
+// The frame once the window is on the screen, framed and standing still for a moment; nothing
+// after 5 s.
 std::optional<Frame> SettledFrameOf(WId window);
 
 // The shown top-level window with exactly this title, waited for; 0 when none comes.
@@ -47,11 +48,15 @@ WId InputFocus();
 // The atoms of a window property, such as _NET_WM_ALLOWED_ACTIONS or _NET_WM_STATE.
 QStringList Atoms(WId window, const QString& property);
 
-// The centres of the title bar's maximise and close boxes, read from the frame's own windows:
-// with the title layout of the tests' openbox they are the two rightmost square buttons.
+// The window manager the tests run under, as tests/desktop/run names it.
+QString WindowManagerName();
+
+// The centres of the title bar's maximise and close boxes, where the window manager draws them,
+// and a point of the title bar itself. No maximise box where the window manager draws none.
 struct TitleButtons {
-    QPoint maximise;
+    std::optional<QPoint> maximise;
     QPoint close;
+    QPoint title;
 };
 std::optional<TitleButtons> TitleButtonsOf(WId window);
 
@@ -59,10 +64,15 @@ std::optional<TitleButtons> TitleButtonsOf(WId window);
 void Keys(const QStringList& keys);
 void Type(const QString& text);
 void Click(QPoint at);
+void DoubleClick(QPoint at);
 void Drag(QPoint from, QPoint to);
 void ParkPointer();
 
+// The window that a window says it stands for (WM_TRANSIENT_FOR); 0 for none.
+WId TransientFor(WId window);
+
 // Requests to the window manager, as a pager or a task bar sends them.
+void RequestMinimised(WId window);
 void RequestMaximised(WId window, bool maximised);
 void RequestClose(WId window);
 void RequestSize(WId window, QSize size);

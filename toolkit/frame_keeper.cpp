@@ -1,0 +1,211 @@
+#include "toolkit/frame_keeper.h"
+
+#include "toolkit/modal_return.h"
+#include "toolkit/window_frame.h"
+#include "toolkit/x11_frame.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace quintolo {
+
+namespace {
+
+// How long after showing a window the window manager may still frame or move it, and how often
+// the keeper looks.
+constexpr int SettleMs = 1500;
+constexpr int LookEveryMs = 30;
+// A window manager that keeps moving the window back is given its way after a few tries.
+constexpr int MaxCorrections = 4;
+
+QScreen* screenOf(const QWidget* window) {
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+bool large(const QWidget* window) {
+    return window->windowState() &
+           (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
+// Puts the frame's top-left corner at the point. Before the window exists, the toolkit hands a
+// position on as that of the frame, and the window manager puts the frame there; afterwards it
+// takes it for the window's own area, which then goes inside the frame.
+void moveFrameTo(QWidget* window, QPoint topLeft, QMargins frame) {
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+    } else {
+        window->move(topLeft);
+    }
+}
+
+class FrameKeeper : public QObject {
+public:
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QStringLiteral("quintolo_frame_keeper"));
+        window->installEventFilter(this);
+        look_.setInterval(LookEveryMs);
+        connect(&look_, &QTimer::timeout, this, [this] { correct(); });
+    }
+
+    void setRule(PlacementRule rule) { rule_ = std::move(rule); }
+
+    // Watches the first moments of a window being shown (and so called before the window
+    // manager is told of it).
+    void watch() {
+        keepWithMainWindow(window_);
+        followScreen();
+        corrections_ = 0;
+        last_.reset();
+        shown_.start();
+        look_.start();
+    }
+
+    // Where the rule puts the frame, by the frame known now.
+    void place() {
+        QScreen* screen = screenOf(window_);
+        if (!screen || !rule_) {
+            return;
+        }
+        const QMargins frame = frameMargins(window_);
+        moveFrameTo(window_, rule_(window_->size().grownBy(frame), screen->availableGeometry()),
+                    frame);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+            watch();
+            break;
+        case QEvent::Hide:
+            look_.stop();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The frame's top-left corner as it stands: as the X server has it, where the toolkit's
+    // idea of it may lag behind a window manager that moved the window. Nothing while an X
+    // window is not yet on the screen.
+    std::optional<QPoint> frameTopLeft(QMargins frame) const {
+        const QPoint toFrame(frame.left(), frame.top());
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            return window_->geometry().topLeft() - toFrame;
+        }
+        const std::optional<QPoint> device = X11ClientOrigin(window_);
+        if (!device) {
+            return std::nullopt;
+        }
+        return (QPointF(*device) / window_->devicePixelRatioF()).toPoint() - toFrame;
+    }
+
+    // Moves the frame from where it stands to the point, by the difference, so that however the
+    // toolkit and the window manager count a position, the frame goes there.
+    void moveFrameBy(QPoint from, QPoint to) {
+        window_->setGeometry(QRect(window_->geometry().topLeft() + (to - from), window_->size()));
+    }
+
+    void correct() {
+        if (!shown_.isValid() || shown_.elapsed() > SettleMs || corrections_ >= MaxCorrections) {
+            look_.stop();
+            return;
+        }
+        if (large(window_)) {
+            // The player has taken the window over.
+            shown_.invalidate();
+            look_.stop();
+            return;
+        }
+        if (!window_->isVisible() || !rule_) {
+            return;
+        }
+        QScreen* screen = screenOf(window_);
+        if (!screen) {
+            return;
+        }
+        const QMargins frame = frameMargins(window_);
+        const QPoint wanted = rule_(window_->size().grownBy(frame), screen->availableGeometry());
+        // Only a place that has stood still since the last look: while the window manager is
+        // still framing the window, it passes through others.
+        const std::optional<QPoint> now = frameTopLeft(frame);
+        const bool still = now && now == last_;
+        last_ = now;
+        if (still && *now != wanted) {
+            ++corrections_;
+            last_.reset();
+            moveFrameBy(*now, wanted);
+        } else if (still &&
+                   *now + QPoint(frame.left(), frame.top()) != window_->geometry().topLeft()) {
+            // Where it stands, but the toolkit places it elsewhere (icewm): what it tells of
+            // the window, to a screen reader too, would be off. Telling the toolkit the place the
+            // window has already is no move for the window manager.
+            ++corrections_;
+            window_->setGeometry(QRect(*now + QPoint(frame.left(), frame.top()), window_->size()));
+        }
+    }
+
+    // A change of the screen's size moves the window just so far that it lies on it again.
+    void followScreen() {
+        QScreen* screen = screenOf(window_);
+        if (screen == followed_) {
+            return;
+        }
+        if (followed_) {
+            disconnect(followed_, nullptr, this, nullptr);
+        }
+        followed_ = screen;
+        if (screen) {
+            connect(screen, &QScreen::availableGeometryChanged, this, [this](const QRect& area) {
+                if (!window_->isVisible() || large(window_)) {
+                    return;
+                }
+                const QMargins frame = frameMargins(window_);
+                const std::optional<QPoint> now = frameTopLeft(frame);
+                if (!now) {
+                    return;
+                }
+                const QRect outer(*now, window_->size().grownBy(frame));
+                const QPoint inside = keptInside(outer, area);
+                if (inside != outer.topLeft()) {
+                    moveFrameBy(outer.topLeft(), inside);
+                }
+            });
+        }
+    }
+
+    QWidget* window_;
+    PlacementRule rule_;
+    QElapsedTimer shown_;
+    QTimer look_;
+    int corrections_ = 0;
+    std::optional<QPoint> last_;
+    QPointer<QScreen> followed_;
+};
+
+} // namespace
+
+void keepPlaced(QWidget* window, PlacementRule rule) {
+    auto* keeper = dynamic_cast<FrameKeeper*>(window->findChild<QObject*>(
+        QStringLiteral("quintolo_frame_keeper"), Qt::FindDirectChildrenOnly));
+    if (!keeper) {
+        keeper = new FrameKeeper(window);
+    }
+    keeper->setRule(std::move(rule));
+    keeper->place();
+    // Called for a window that exists already, as from its own handler of being shown, the
+    // keeper may have missed the showing.
+    if (window->testAttribute(Qt::WA_WState_Created) && !window->isHidden()) {
+        keeper->watch();
+    }
+}
+
+} // namespace quintolo
