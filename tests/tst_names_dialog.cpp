@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 using namespace quintolo;
 using quintolo::test::living;
@@ -92,6 +93,8 @@ class NamesDialogTest : public QObject {
 private slots:
     void labelsAndAccessibleNames();
     void focusAndTabOrder();
+    void filledFieldReadWholeOnFocus_data();
+    void filledFieldReadWholeOnFocus();
     void okCheck_data();
     void okCheck();
     void refusedOkKeepsEverythingAndLetsTheUserGoOn();
@@ -144,6 +147,57 @@ void NamesDialogTest::focusAndTabOrder() {
     QCOMPARE(QApplication::focusWidget(), dialog.btnOK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.Edit8);
+}
+
+void NamesDialogTest::filledFieldReadWholeOnFocus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("one letter, Tab") << QStringLiteral("A") << false;
+    QTest::newRow("Anna, Tab") << QStringLiteral("Anna") << false;
+    QTest::newRow("Anna, Shift+Tab") << QStringLiteral("Anna") << true;
+    QTest::newRow("two words, Shift+Tab") << QStringLiteral("Anna Lena") << true;
+}
+
+// The focus comes back to field 2 holding a name: the field selects it all, as it shows, and
+// a screen reader reading the line in its runs of text attributes (Orca reads it so on the
+// focus, run by run from the first offset) gets the whole name.
+void NamesDialogTest::filledFieldReadWholeOnFocus() {
+    QFETCH(QString, name);
+    QFETCH(bool, backwards);
+    TfrmNamen dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.Edit2->setFocus();
+    QTest::keyClicks(dialog.Edit2, name);
+    QWidget* away = backwards ? dialog.Edit3 : dialog.Edit1;
+    away->setFocus();
+    QTest::keyClick(away, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog.Edit2);
+    QCOMPARE(dialog.Edit2->selectedText(), name);
+
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(dialog.Edit2)->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QCOMPARE(count, name.size());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, count));
+    QCOMPARE(text->cursorPosition(), count);
+
+    QString read;
+    for (int offset = 0; offset < count; offset = end) {
+        text->attributes(offset, &start, &end);
+        // A run holds the offset it was asked for.
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(QString("run at %1: %2 to %3").arg(offset).arg(start).arg(end)));
+        read += text->text(offset, end);
+    }
+    QCOMPARE(read, name);
 }
 
 void NamesDialogTest::okCheck_data() {
