@@ -95,6 +95,8 @@ private slots:
     void focusAndTabOrder();
     void filledFieldReadWholeOnFocus_data();
     void filledFieldReadWholeOnFocus();
+    void piecesOfAName_data();
+    void piecesOfAName();
     void okCheck_data();
     void okCheck();
     void refusedOkKeepsEverythingAndLetsTheUserGoOn();
@@ -198,6 +200,65 @@ void NamesDialogTest::filledFieldReadWholeOnFocus() {
         read += text->text(offset, end);
     }
     QCOMPARE(read, name);
+}
+
+void NamesDialogTest::piecesOfAName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset"); // -2: where the cursor stands, behind the name
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("step"); // -1 before, 0 at, 1 after
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+
+    const int chr = QAccessible::CharBoundary;
+    const int word = QAccessible::WordBoundary;
+    const int sentence = QAccessible::SentenceBoundary;
+    const int line = QAccessible::LineBoundary;
+    const QString anna = QStringLiteral("Anna");
+    const QString two = QStringLiteral("Anna Lena");
+    const QString blank = QStringLiteral(" ");
+    // A screen reader asks for these at the caret's offsets, also at the end of the text,
+    // where Ctrl+Left leaves from.
+    QTest::newRow("word at the end") << anna << 4 << word << 0 << anna << 0;
+    QTest::newRow("word at the cursor") << anna << -2 << word << 0 << anna << 0;
+    QTest::newRow("last word at the end") << two << 9 << word << 0 << "Lena" << 5;
+    QTest::newRow("sentence at the end") << two << 9 << sentence << 0 << two << 0;
+    QTest::newRow("line at the end") << two << 9 << line << 0 << two << 0;
+    QTest::newRow("no character at the end") << anna << 4 << chr << 0 << QString() << -1;
+    QTest::newRow("character before the end") << anna << 4 << chr << -1 << "a" << 3;
+    QTest::newRow("word of a blank") << blank << 0 << word << 0 << blank << 0;
+    QTest::newRow("sentence of a blank, at the end") << blank << 1 << sentence << 0 << blank << 0;
+    QTest::newRow("first word") << two << 2 << word << 0 << anna << 0;
+    QTest::newRow("the blank between") << two << 4 << word << 0 << blank << 4;
+    QTest::newRow("word after the first") << two << 0 << word << 1 << blank << 4;
+    QTest::newRow("word before the last, at the end") << two << 9 << word << -1 << blank << 4;
+    QTest::newRow("nothing after the end") << two << 9 << word << 1 << QString() << -1;
+    QTest::newRow("nothing behind the text") << anna << 5 << word << 0 << QString() << -1;
+}
+
+// The pieces of a name that a screen reader asks for, at every offset of it.
+void NamesDialogTest::piecesOfAName() {
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(int, step);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    TfrmNamen dialog;
+    dialog.Edit1->setFocus();
+    QTest::keyClicks(dialog.Edit1, name);
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(dialog.Edit1)->textInterface();
+    QVERIFY(text);
+    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+    int from = -9;
+    int to = -9;
+    const QString got = step < 0   ? text->textBeforeOffset(offset, type, &from, &to)
+                        : step > 0 ? text->textAfterOffset(offset, type, &from, &to)
+                                   : text->textAtOffset(offset, type, &from, &to);
+    QCOMPARE(got, piece);
+    QCOMPARE(from, start);
+    QCOMPARE(to, piece.isEmpty() ? -1 : start + piece.size());
 }
 
 void NamesDialogTest::okCheck_data() {
