@@ -208,6 +208,12 @@ class Game:
         self.p.hears("Tab to the second names field", mark, r"^Spieler 2 text",
                      absent=r"^Spieler  text")
         self.p.type("Bert")
+        # Word by word: Orca asks for the word at the end of the name, where Ctrl+Left
+        # leaves from, and the game answers.
+        mark = self.p.press("ctrl+Left")
+        self.p.hears("Ctrl+Left to the start of the name", mark, r"^Bert\.?$")
+        mark = self.p.press("ctrl+Right")
+        self.p.hears("Ctrl+Right to the end of the name", mark, r"^Bert\.?$")
         # Back to a filled field, which selects its name: after the field's name, the name
         # is read whole with its selection, whichever way the focus came.
         self.back_to_name("Shift+Tab back to the first field", "shift+Tab", "Anna")
