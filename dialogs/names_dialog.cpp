@@ -2,6 +2,7 @@
 
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
+#include "toolkit/edit.h"
 #include "toolkit/focus_return.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_frame.h"
@@ -34,7 +35,7 @@ TfrmNamen::TfrmNamen(QWidget* parent)
     QLineEdit** edits[kSeats] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8};
     for (int i = 0; i < kSeats; ++i) {
         const int top = 8 + kRowStep * i;
-        auto* edit = new QLineEdit(this);
+        auto* edit = new TEdit(this);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setGeometry(56, top, 121, 21);
         // No limit of its own: a long name scrolls inside the field.

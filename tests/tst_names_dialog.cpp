@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 using namespace quintolo;
 using quintolo::test::living;
@@ -92,6 +93,10 @@ class NamesDialogTest : public QObject {
 private slots:
     void labelsAndAccessibleNames();
     void focusAndTabOrder();
+    void filledFieldReadWholeOnFocus_data();
+    void filledFieldReadWholeOnFocus();
+    void piecesOfAName_data();
+    void piecesOfAName();
     void okCheck_data();
     void okCheck();
     void refusedOkKeepsEverythingAndLetsTheUserGoOn();
@@ -144,6 +149,116 @@ void NamesDialogTest::focusAndTabOrder() {
     QCOMPARE(QApplication::focusWidget(), dialog.btnOK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.Edit8);
+}
+
+void NamesDialogTest::filledFieldReadWholeOnFocus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("one letter, Tab") << QStringLiteral("A") << false;
+    QTest::newRow("Anna, Tab") << QStringLiteral("Anna") << false;
+    QTest::newRow("Anna, Shift+Tab") << QStringLiteral("Anna") << true;
+    QTest::newRow("two words, Shift+Tab") << QStringLiteral("Anna Lena") << true;
+}
+
+// The focus comes back to field 2 holding a name: the field selects it all, as it shows, and
+// a screen reader reading the line in its runs of text attributes (Orca reads it so on the
+// focus, run by run from the first offset) gets the whole name.
+void NamesDialogTest::filledFieldReadWholeOnFocus() {
+    QFETCH(QString, name);
+    QFETCH(bool, backwards);
+    TfrmNamen dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.Edit2->setFocus();
+    QTest::keyClicks(dialog.Edit2, name);
+    QWidget* away = backwards ? dialog.Edit3 : dialog.Edit1;
+    away->setFocus();
+    QTest::keyClick(away, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog.Edit2);
+    QCOMPARE(dialog.Edit2->selectedText(), name);
+
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(dialog.Edit2)->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QCOMPARE(count, name.size());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, count));
+    QCOMPARE(text->cursorPosition(), count);
+
+    QString read;
+    for (int offset = 0; offset < count; offset = end) {
+        text->attributes(offset, &start, &end);
+        // A run holds the offset it was asked for.
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(QString("run at %1: %2 to %3").arg(offset).arg(start).arg(end)));
+        read += text->text(offset, end);
+    }
+    QCOMPARE(read, name);
+}
+
+void NamesDialogTest::piecesOfAName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset"); // -2: where the cursor stands, behind the name
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("step"); // -1 before, 0 at, 1 after
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+
+    const int chr = QAccessible::CharBoundary;
+    const int word = QAccessible::WordBoundary;
+    const int sentence = QAccessible::SentenceBoundary;
+    const int line = QAccessible::LineBoundary;
+    const QString anna = QStringLiteral("Anna");
+    const QString two = QStringLiteral("Anna Lena");
+    const QString blank = QStringLiteral(" ");
+    // A screen reader asks for these at the caret's offsets, also at the end of the text,
+    // where Ctrl+Left leaves from.
+    QTest::newRow("word at the end") << anna << 4 << word << 0 << anna << 0;
+    QTest::newRow("word at the cursor") << anna << -2 << word << 0 << anna << 0;
+    QTest::newRow("last word at the end") << two << 9 << word << 0 << "Lena" << 5;
+    QTest::newRow("sentence at the end") << two << 9 << sentence << 0 << two << 0;
+    QTest::newRow("line at the end") << two << 9 << line << 0 << two << 0;
+    QTest::newRow("no character at the end") << anna << 4 << chr << 0 << QString() << -1;
+    QTest::newRow("character before the end") << anna << 4 << chr << -1 << "a" << 3;
+    QTest::newRow("word of a blank") << blank << 0 << word << 0 << blank << 0;
+    QTest::newRow("sentence of a blank, at the end") << blank << 1 << sentence << 0 << blank << 0;
+    QTest::newRow("first word") << two << 2 << word << 0 << anna << 0;
+    QTest::newRow("the blank between") << two << 4 << word << 0 << blank << 4;
+    QTest::newRow("word after the first") << two << 0 << word << 1 << blank << 4;
+    QTest::newRow("word before the last, at the end") << two << 9 << word << -1 << blank << 4;
+    QTest::newRow("nothing after the end") << two << 9 << word << 1 << QString() << -1;
+    QTest::newRow("nothing behind the text") << anna << 5 << word << 0 << QString() << -1;
+}
+
+// The pieces of a name that a screen reader asks for, at every offset of it.
+void NamesDialogTest::piecesOfAName() {
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(int, step);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    TfrmNamen dialog;
+    dialog.Edit1->setFocus();
+    QTest::keyClicks(dialog.Edit1, name);
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(dialog.Edit1)->textInterface();
+    QVERIFY(text);
+    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+    int from = -9;
+    int to = -9;
+    const QString got = step < 0   ? text->textBeforeOffset(offset, type, &from, &to)
+                        : step > 0 ? text->textAfterOffset(offset, type, &from, &to)
+                                   : text->textAtOffset(offset, type, &from, &to);
+    QCOMPARE(got, piece);
+    QCOMPARE(from, start);
+    QCOMPARE(to, piece.isEmpty() ? -1 : start + piece.size());
 }
 
 void NamesDialogTest::okCheck_data() {

@@ -663,6 +663,15 @@ class Session:
                              [text_of(f) for f in fields], CHANGE_WAIT_S)
         self.r.check(f"{what}: typed names read back {names}", read is not None,
                      f"read {[text_of(f) for f in fields]!r}")
+        # A screen reader reads a line in the runs of its text attributes: each run must hold
+        # the offset it is asked for, and the runs the whole name.
+        runs = []
+        for field in fields[:len(names)]:
+            text = field.queryText()
+            runs.append([tuple(text.getAttributeRun(o)[1:]) for o in range(text.characterCount)])
+        self.r.check(f"{what}: each name's text attributes are one run over the whole name",
+                     all(r == [(0, len(n))] * len(n) for r, n in zip(runs, names)),
+                     f"runs {runs!r}")
         self.person.click(ok)
 
     def start(self):

@@ -155,10 +155,32 @@ class Game:
         self.p.hears("Tab to the second names field", mark, r"^Spieler 2 text",
                      absent=r"^Spieler  text")
         self.p.type("Bert")
+        # Word by word: Orca asks for the word at the end of the name, where Ctrl+Left
+        # leaves from, and the game answers.
+        mark = self.p.press("ctrl+Left")
+        self.p.hears("Ctrl+Left to the start of the name", mark, r"^Bert\.?$")
+        mark = self.p.press("ctrl+Right")
+        self.p.hears("Ctrl+Right to the end of the name", mark, r"^Bert\.?$")
+        # Back to a filled field, which selects its name: after the field's name, the name
+        # is read whole with its selection, whichever way the focus came.
+        self.back_to_name("Shift+Tab back to the first field", "shift+Tab", "Anna")
+        self.p.press("Tab")
+        self.p.press("Tab")
+        self.back_to_name("Shift+Tab back to the second field", "shift+Tab", "Bert")
+        self.p.press("shift+Tab")
+        self.back_to_name("Tab on to the second field", "Tab", "Bert")
         mark = self.p.press("Return")
         self.main = self.bus.wait(lambda: self.bus.window("Quintolo", ("frame",), True),
                                   desktop.WINDOW_WAIT_S)
         return mark
+
+    def back_to_name(self, what, key, name):
+        """key takes the focus to a field holding name: Orca reads it whole and selected,
+        never a piece of it."""
+        mark = self.p.press(key)
+        cut = "|".join([name[:n] for n in range(1, len(name))] +
+                       [name[n:] for n in range(1, len(name))])
+        self.p.hears(what, mark, rf"^{name} selected\.?$", absent=rf"^({cut})( selected)?\.?$")
 
     def roll_heard(self, what, mark):
         """A roll that ends is heard once, with the faces the dice show."""
