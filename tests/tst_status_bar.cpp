@@ -38,6 +38,8 @@ private slots:
     void messagesKeepTheirSlots();
     void announceReachesTheWindowsBar_data();
     void announceReachesTheWindowsBar();
+    void panelTextReadPieceByPiece_data();
+    void panelTextReadPieceByPiece();
 };
 
 void StatusBarTest::aStatusBarOfPanels() {
@@ -143,6 +145,50 @@ void StatusBarTest::announceReachesTheWindowsBar() {
         Announce(nullptr, QStringLiteral("nobody"));
         QCOMPARE(announced.count(), 0);
     }
+}
+
+void StatusBarTest::panelTextReadPieceByPiece_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("lastWord");
+    QTest::newRow("round") << QStringLiteral("Runde 13") << QStringLiteral("13");
+    QTest::newRow("player") << QStringLiteral("Spieler: Anna") << QStringLiteral("Anna");
+    QTest::newRow("name of two words")
+        << QStringLiteral("Spieler: Anna Lena") << QStringLiteral("Lena");
+    QTest::newRow("a blank at the end") << QStringLiteral("Spieler: Anna ") << QStringLiteral(" ");
+    QTest::newRow("a lone blank") << QStringLiteral(" ") << QStringLiteral(" ");
+}
+
+// A screen reader's flat review asks for every piece of a panel at every offset, the end of the
+// text included, where Qt's own search never returned and the whole program stood still.
+void StatusBarTest::panelTextReadPieceByPiece() {
+    QFETCH(QString, message);
+    QFETCH(QString, lastWord);
+    Window w;
+    w.bar->setPanelText(1, message);
+    QAccessibleTextInterface* text = face(w.bar)->child(1)->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QCOMPARE(count, message.size());
+    for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -3;
+            int end = -3;
+            const QString at = text->textAtOffset(offset, boundary, &start, &end);
+            QCOMPARE(at, message.mid(start, end - start));
+            text->textBeforeOffset(offset, boundary, &start, &end);
+            text->textAfterOffset(offset, boundary, &start, &end);
+        }
+    }
+    int start = -3;
+    int end = -3;
+    QCOMPARE(text->textAtOffset(count, QAccessible::WordBoundary, &start, &end), lastWord);
+    QCOMPARE(end, count);
+    QCOMPARE(text->textAtOffset(count, QAccessible::LineBoundary, &start, &end), message);
+    // One run of attributes over the whole message: the runs joined are the message.
+    text->attributes(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, count);
 }
 
 QTEST_MAIN(StatusBarTest)

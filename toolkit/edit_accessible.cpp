@@ -1,10 +1,9 @@
 #include "toolkit/edit_accessible.h"
 
 #include "toolkit/edit.h"
+#include "toolkit/text_pieces.h"
 
 #include <QAccessibleWidget>
-#include <QList>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -85,9 +84,7 @@ public:
         startOffset = std::clamp(startOffset, 0, endOffset);
         return shown.mid(startOffset, endOffset - startOffset);
     }
-    // Our own pieces of one line: Qt's search for them never returns for a word or a sentence
-    // at the end of the text, nor for a word of blanks alone, and the whole program stands
-    // still (Orca asks for the word at the caret's old offset on Ctrl+Left).
+    // Our own pieces of the line (toolkit/text_pieces.h).
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
         return piece(offset, boundary, -1, startOffset, endOffset);
@@ -140,60 +137,14 @@ public:
 private:
     TEdit* edit() const { return static_cast<TEdit*>(widget()); }
 
-    // The piece of the given kind that holds offset (step 0), or the one before it (-1) or
-    // after it (1). A line, a paragraph or no boundary is the whole text. At the end of the
-    // text no character stands, and any other piece there is the last one. Offset -2 is the
-    // cursor's; an offset outside the text has no piece: -1 to -1.
+    // The piece of the given kind that holds offset (step 0), or the one before or after it;
+    // offset -2 is the cursor's.
     QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int* startOffset,
                   int* endOffset) const {
-        const QString shown = edit()->displayText();
-        const int count = static_cast<int>(shown.size());
         if (offset == -2) {
             offset = edit()->cursorPosition();
         }
-        *startOffset = *endOffset = -1;
-        if (offset < 0 || offset > count) {
-            return QString();
-        }
-        QList<int> bounds{0};
-        const auto cut = [&](QTextBoundaryFinder::BoundaryType type) {
-            QTextBoundaryFinder finder(type, shown);
-            for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
-                bounds.append(at);
-            }
-        };
-        switch (boundary) {
-        case QAccessible::CharBoundary:
-            cut(QTextBoundaryFinder::Grapheme);
-            break;
-        case QAccessible::WordBoundary:
-            cut(QTextBoundaryFinder::Word);
-            break;
-        case QAccessible::SentenceBoundary:
-            cut(QTextBoundaryFinder::Sentence);
-            break;
-        default:
-            bounds.append(count);
-            break;
-        }
-        if (bounds.last() != count) {
-            bounds.append(count);
-        }
-        // Pieces are bounds[i] to bounds[i + 1]; the one holding offset:
-        int i = 0;
-        while (i + 1 < bounds.size() && bounds[i + 1] <= offset) {
-            ++i;
-        }
-        if (offset == count && boundary != QAccessible::CharBoundary && i > 0) {
-            --i;
-        }
-        i += step;
-        if (i < 0 || i + 1 >= bounds.size() || bounds[i] == bounds[i + 1]) {
-            return QString();
-        }
-        *startOffset = bounds[i];
-        *endOffset = bounds[i + 1];
-        return shown.mid(*startOffset, *endOffset - *startOffset);
+        return TextPiece(edit()->displayText(), offset, boundary, step, startOffset, endOffset);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "toolkit/status_panel_accessible.h"
 
 #include "toolkit/status_bar.h"
+#include "toolkit/text_pieces.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -45,8 +46,25 @@ public:
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+    // Our own pieces of the message (toolkit/text_pieces.h): Qt's would never return for the
+    // word at its end.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return TextPiece(message(), offset, boundary, -1, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return TextPiece(message(), offset, boundary, 0, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return TextPiece(message(), offset, boundary, 1, startOffset, endOffset);
+    }
+    // No attributes, over the whole message at once: a screen reader joins the runs it is
+    // given, and an empty run at every offset left the last character out.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return QString();
     }
     using QAccessibleWidget::text;
