@@ -9,6 +9,7 @@
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/instructions_window.h"
 #include "dialogs/names_dialog.h"
+#include "dialogs/secondary_window_place.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "toolkit/dice_control.h"
@@ -16,6 +17,7 @@
 #include "toolkit/error_box.h"
 #include "toolkit/message_boxes.h"
 #include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,9 +36,9 @@ Q_DECLARE_METATYPE(Action)
 
 namespace {
 
-const QPoint SecondaryWindowAt(200, 108);
-const QPoint MainWindowAt(221, 145);
-constexpr QSize ClientSize(526, 491);
+constexpr QPoint SecondaryWindowAt = SecondaryWindowPosition;
+constexpr QPoint MainWindowAt = MainWindowLayout::Position;
+constexpr QSize ClientSize = MainWindowLayout::ClientSize;
 
 // Device pixels per pixel of the game.
 qreal Scale() {
@@ -607,7 +609,7 @@ void DesktopWindowsTest::closeCommandAsks() {
     // Mid-turn, with a die marked, so that there is something to lose.
     QVERIFY(WRolls());
     QTRY_VERIFY(!w.Wuerfelreihe->Rollt());
-    Click(OnScreen(w.clientArea(), QPoint(8 + 33, 8 + 33)));
+    Click(OnScreen(w.Wuerfelreihe->Wuerfel(1), w.Wuerfelreihe->Wuerfel(1)->rect().center()));
     QTest::qWait(200);
     const QStringList before = Snapshot(w);
     QVERIFY2(before.join(QLatin1Char('\n')).contains(QStringLiteral("#ff0000")), "a die is marked");
