@@ -1,5 +1,6 @@
 #include "dialogs/cross_out_dialog.h"
 
+#include "dialogs/secondary_window_place.h"
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/digit_field.h"
@@ -76,7 +77,7 @@ TfrmStreichen::TfrmStreichen(QWidget* parent)
     meSpalte->setFocus();
 
     resize(clientSizeForOuter(QSize(196, 116)));
-    placeAt(this, QPoint(200, 108));
+    placeAt(this, SecondaryWindowPosition);
 }
 
 void TfrmStreichen::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #include "dialogs/instructions_window.h"
 
 #include "dialogs/instructions_text.h"
+#include "dialogs/secondary_window_place.h"
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/focus_return.h"
@@ -64,7 +65,7 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
     Memo1->setFocus();
 
     resize(clientSizeForOuter(QSize(544, 375)));
-    placeAt(this, QPoint(200, 108));
+    placeAt(this, SecondaryWindowPosition);
 }
 
 void ZeigeAnleitung(QWidget* parent) {

@@ -1,5 +1,6 @@
 #include "dialogs/names_dialog.h"
 
+#include "dialogs/secondary_window_place.h"
 #include "toolkit/app_font.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/edit.h"
@@ -70,7 +71,7 @@ TfrmNamen::TfrmNamen(QWidget* parent)
     setTabOrder(Edit8, btnOK);
     Edit1->setFocus();
 
-    placeAt(this, QPoint(200, 108));
+    placeAt(this, SecondaryWindowPosition);
 }
 
 QLabel* TfrmNamen::label(int n) const {

@@ -1,4 +1,5 @@
 #include "dialogs/cross_out_dialog.h"
+#include "dialogs/secondary_window_place.h"
 #include "game/scoring.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/digit_field.h"
@@ -172,7 +173,7 @@ void CrossOutDialogTest::everyQuestionIsANewDialog() {
             TfrmStreichen* d = asCrossOut(modal);
             secondFresh = d && d->meSpalte->EditText() == "__" && !d->meSpalte->Modified() &&
                           d->meSpalte->SelLength() == 2 && d->focusWidget() == d->meSpalte &&
-                          d->pos() == QPoint(200, 108);
+                          d->pos() == SecondaryWindowPosition;
             QTest::keyClick(d->focusWidget(), Qt::Key_Return);
         });
     QCOMPARE(FrageSpalte(), std::string("7 "));

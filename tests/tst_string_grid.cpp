@@ -2,6 +2,7 @@
 #include "support/timer_ticks.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/string_grid.h"
+#include "ui/main_window_layout.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -28,11 +29,11 @@ namespace {
 class Host : public QWidget {
 public:
     Host() {
-        resize(526, 491);
+        resize(MainWindowLayout::ClientSize);
         before = new QPushButton(QStringLiteral("vorher"), this);
-        before->setGeometry(228, 88, 49, 49);
+        before->setGeometry(MainWindowLayout::TurnButton);
         grid = new TStringGrid(this);
-        grid->move(8, 144);
+        grid->move(MainWindowLayout::GridPosition);
         after = new QPushButton(QStringLiteral("nachher"), this);
         after->setGeometry(300, 88, 49, 49);
         QObject::connect(grid, &TStringGrid::OnClick, grid,

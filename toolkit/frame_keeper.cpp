@@ -3,6 +3,7 @@
 #include "toolkit/modal_return.h"
 #include "toolkit/window_frame.h"
 #include "toolkit/x11_frame.h"
+#include "toolkit/x11_screen_size.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -52,6 +53,11 @@ public:
         window->installEventFilter(this);
         look_.setInterval(LookEveryMs);
         connect(&look_, &QTimer::timeout, this, [this] { correct(); });
+        X11FollowScreenSize(this, [this](QSize) {
+            if (QScreen* screen = screenOf(window_)) {
+                keepOn(areaOf(screen));
+            }
+        });
     }
 
     void setRule(PlacementRule rule) { rule_ = std::move(rule); }
@@ -74,8 +80,7 @@ public:
             return;
         }
         const QMargins frame = frameMargins(window_);
-        moveFrameTo(window_, rule_(window_->size().grownBy(frame), screen->availableGeometry()),
-                    frame);
+        moveFrameTo(window_, rule_(window_->size().grownBy(frame), areaOf(screen)), frame);
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
@@ -133,7 +138,7 @@ private:
             return;
         }
         const QMargins frame = frameMargins(window_);
-        const QPoint wanted = rule_(window_->size().grownBy(frame), screen->availableGeometry());
+        const QPoint wanted = rule_(window_->size().grownBy(frame), areaOf(screen));
         // Only a place that has stood still since the last look: while the window manager is
         // still framing the window, it passes through others.
         const std::optional<QPoint> now = frameTopLeft(frame);
@@ -164,21 +169,44 @@ private:
         }
         followed_ = screen;
         if (screen) {
-            connect(screen, &QScreen::availableGeometryChanged, this, [this](const QRect& area) {
-                if (!window_->isVisible() || large(window_)) {
-                    return;
-                }
-                const QMargins frame = frameMargins(window_);
-                const std::optional<QPoint> now = frameTopLeft(frame);
-                if (!now) {
-                    return;
-                }
-                const QRect outer(*now, window_->size().grownBy(frame));
-                const QPoint inside = keptInside(outer, area);
-                if (inside != outer.topLeft()) {
-                    moveFrameBy(outer.topLeft(), inside);
-                }
-            });
+            connect(screen, &QScreen::availableGeometryChanged, this,
+                    [this](const QRect& area) { keepOn(area); });
+        }
+    }
+
+    // The part of the screen that windows may take: the toolkit's idea of it, within the X
+    // server's screen where that has changed since (the toolkit may not follow it).
+    static QRect areaOf(const QScreen* screen) {
+        return within(screen->availableGeometry(), screen);
+    }
+    static QRect within(QRect area, const QScreen* screen) {
+        const std::optional<QSize> x11 = X11ChangedScreenSize();
+        if (!x11) {
+            return area;
+        }
+        // Rounded down, so that a window within it lies within the screen.
+        const qreal ratio = screen->devicePixelRatio();
+        const QSize size(static_cast<int>(x11->width() / ratio),
+                         static_cast<int>(x11->height() / ratio));
+        return area & QRect(QPoint(0, 0), size);
+    }
+
+    void keepOn(QRect area) {
+        if (!window_->isVisible() || large(window_)) {
+            return;
+        }
+        if (QScreen* screen = screenOf(window_)) {
+            area = within(area, screen);
+        }
+        const QMargins frame = frameMargins(window_);
+        const std::optional<QPoint> now = frameTopLeft(frame);
+        if (!now) {
+            return;
+        }
+        const QRect outer(*now, window_->size().grownBy(frame));
+        const QPoint inside = keptInside(outer, area);
+        if (inside != outer.topLeft()) {
+            moveFrameBy(outer.topLeft(), inside);
         }
     }
 

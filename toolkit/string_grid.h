@@ -26,6 +26,7 @@ public:
     static constexpr int ColWidth = 55;
     static constexpr int RowHeight = 18;
     static constexpr int GridLine = 1;
+    static constexpr int FrameWidth = 2; // the sunken panel around the cells
     // Play cells are columns 1..LastCol and rows 1..LastRow; column 0 and row 0 are fixed.
     static constexpr int LastCol = ColCount - 1;
     static constexpr int LastRow = RowCount - 1;

@@ -1,42 +1,71 @@
 """What the tools that drive the game from outside need to know of its windows: their titles,
 where the controls of the main window lie, and the rows of the score grid.
 
-The places follow ui/main_window.cpp, ui/dice_row.cpp and toolkit/string_grid.h. They are in
-pixels of a plain screen (scale 1) and relative to the main window's client area, which lies
-below the menu bar; multiply by the screen's scale for a scaled one.
+The places come from the game's own constants, through the file the build writes beside the
+program. They are in pixels of a plain screen (scale 1) and, for the controls, relative to the
+main window's client area, which lies below the menu bar; multiply by the screen's scale for a
+scaled one.
 """
+
+import json
+import os
+import sys
 
 # Window titles.
 TITLE_NAMES = "Namen der Spieler eingeben"
 TITLE_MAIN = "Quintolo"  # the main window's caption begins with it
 TITLE_MESSAGE_BOXES = ("Bestätigen", "Information", "Fehler", "Spalte streichen")
 
+# The places and sizes, which the build writes from the game's own constants into
+# quintolo-layout.json beside the program (layout/write_layout.cpp).
+LAYOUT_FILE = "quintolo-layout.json"
+
+
+def _layout_path():
+    """QUINTOLO_LAYOUT names the file; otherwise it lies beside the program (or in BUILD/ui/ of a
+    build folder) that the tool was given on its command line."""
+    given = os.environ.get("QUINTOLO_LAYOUT")
+    if given:
+        return given
+    for arg in sys.argv[1:]:
+        for folder in (os.path.dirname(arg), os.path.join(arg, "ui")):
+            candidate = os.path.join(folder, LAYOUT_FILE)
+            if os.path.isfile(candidate):
+                return candidate
+    sys.exit(f"{LAYOUT_FILE} not found beside the program given; build the game, or name the "
+             "file in QUINTOLO_LAYOUT")
+
+
+with open(_layout_path(), encoding="utf-8") as _file:
+    _LAYOUT = json.load(_file)
+
+# Where the frames' top-left corners are put.
+MAIN_WINDOW_POSITION = tuple(_LAYOUT["main_window_position"])
+SECONDARY_WINDOW_POSITION = tuple(_LAYOUT["secondary_window_position"])
+
 # The client area.
-CLIENT_WIDTH = 526
-CLIENT_HEIGHT = 491
+CLIENT_WIDTH, CLIENT_HEIGHT = _LAYOUT["client_size"]
+STATUS_HEIGHT = _LAYOUT["status_height"]
 
 # The five dice, in a row along the top.
-DICE_LEFT = tuple(8 + 104 * i for i in range(5))
-DICE_TOP = 8
-DICE_SIZE = 66
-DICE_ROW_HEIGHT = 80  # a strip across the client area that holds the dice
+DICE_LEFT = tuple(_LAYOUT["dice_left"] + _LAYOUT["dice_step"] * i for i in range(5))
+DICE_TOP = _LAYOUT["dice_top"]
+DICE_SIZE = _LAYOUT["dice_size"]
 
 # The roll button and the next-player button lie in the same place, one of them shown.
-TURN_BUTTON = (228, 88, 49, 49)  # left, top, width, height
+TURN_BUTTON = tuple(_LAYOUT["turn_button"])  # left, top, width, height
+
+DICE_ROW_HEIGHT = TURN_BUTTON[1] - DICE_TOP  # a strip across the client area that holds the dice
 
 # The score grid: a fixed column of labels, eight player columns, a fixed row of names and
 # sixteen rows of points, with a grid line after every cell and a frame around them all.
-GRID_LEFT = 8
-GRID_TOP = 144
-GRID_FRAME = 2
-CELL_WIDTH = 55
-CELL_HEIGHT = 18
-GRID_LINE = 1
+GRID_LEFT, GRID_TOP = _LAYOUT["grid_position"]
+GRID_FRAME = _LAYOUT["grid_frame"]
+CELL_WIDTH, CELL_HEIGHT = _LAYOUT["cell_size"]
+GRID_LINE = _LAYOUT["grid_line"]
 
 # The labels of grid rows 1 to 16; the first thirteen are scored, the last three are sums.
-ROW_LABELS = ("Einer", "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser", "3er-Pasch",
-              "4er-Pasch", "Full House", "kl. Straße", "gr. Straße", "Quintolo", "Chance",
-              "S. 1-6", "Bonus", "Summe")
+ROW_LABELS = tuple(_LAYOUT["row_labels"])
 
 
 def grid_row(label):

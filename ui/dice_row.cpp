@@ -1,15 +1,16 @@
 #include "ui/dice_row.h"
 
 #include "toolkit/guarded_connect.h"
+#include "ui/main_window_layout.h"
 
 #include <QWidget>
 
 namespace quintolo {
 namespace {
 
-constexpr int Oben = 8;
-constexpr int Links = 8;
-constexpr int Abstand = 104;
+constexpr int Oben = MainWindowLayout::DiceTop;
+constexpr int Links = MainWindowLayout::DiceLeft;
+constexpr int Abstand = MainWindowLayout::DiceStep;
 constexpr quint32 Rolldauer = 1000;
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
 #include "ui/held_keys.h"
+#include "ui/main_window_layout.h"
 #include "ui/saved_game.h"
 #include "ui/spoken_game.h"
 #include "ui/window_screen.h"
@@ -26,9 +27,9 @@
 namespace quintolo {
 namespace {
 
-constexpr QSize ClientSize(526, 491);
-constexpr QPoint Position(221, 145);
-constexpr int StatusHeight = 19;
+using MainWindowLayout::ClientSize;
+using MainWindowLayout::Position;
+using MainWindowLayout::StatusHeight;
 
 // Keeps the status bar along the bottom edge of the client area, however large it is.
 class BottomDock : public QObject {
@@ -128,7 +129,7 @@ void TfrmQuintolo::createButtons() {
                               QStringLiteral(":/images/roll_disabled.png"),
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
-    btnWuerfeln->setGeometry(228, 88, 49, 49);
+    btnWuerfeln->setGeometry(MainWindowLayout::TurnButton);
     connectUnblocked(btnWuerfeln, &QAbstractButton::clicked, this, [this] {
         btnWuerfelnClick(Spiel, *screen_);
         Merken();
@@ -138,7 +139,7 @@ void TfrmQuintolo::createButtons() {
                                QStringLiteral(":/images/next_disabled.png"),
                                TBitBtn::Layout::GlyphTop, client_);
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
-    btnNaechster->setGeometry(228, 88, 49, 49);
+    btnNaechster->setGeometry(MainWindowLayout::TurnButton);
     btnNaechster->hide();
     connectUnblocked(btnNaechster, &QAbstractButton::clicked, this, [this] {
         btnNaechsterClick(Spiel, *screen_);
@@ -149,7 +150,7 @@ void TfrmQuintolo::createButtons() {
 void TfrmQuintolo::createGrid() {
     StringGrid1 = new TStringGrid(client_);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->move(8, 144);
+    StringGrid1->move(MainWindowLayout::GridPosition);
     // The pick is the grid's current row.
     connectUnblocked(StringGrid1, &TStringGrid::OnClick, this, [this] {
         // An unreadable cross-out entry ends the pick with its error; what the pick changed

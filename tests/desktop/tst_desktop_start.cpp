@@ -5,6 +5,9 @@
 
 #include "x_desktop.h"
 
+#include "dialogs/secondary_window_place.h"
+#include "ui/main_window_layout.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -148,7 +151,7 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     }
     const std::optional<Frame> namesFrame = SettledFrameOf(names);
     QVERIFY(namesFrame);
-    CheckPlaced(*namesFrame, QPoint(200, 108), scale);
+    CheckPlaced(*namesFrame, quintolo::SecondaryWindowPosition, scale);
     QTRY_COMPARE(InputFocus(), names);
     Type(QStringLiteral("Anna"));
     Keys({QStringLiteral("Return")});
@@ -159,7 +162,7 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     }
     const std::optional<Frame> mainFrame = SettledFrameOf(main);
     QVERIFY(mainFrame);
-    CheckPlaced(*mainFrame, QPoint(221, 145), scale);
+    CheckPlaced(*mainFrame, quintolo::MainWindowLayout::Position, scale);
     // The keyboard is the window's without a click.
     QTRY_COMPARE(InputFocus(), main);
 

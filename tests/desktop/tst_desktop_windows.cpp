@@ -9,6 +9,7 @@
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/instructions_window.h"
 #include "dialogs/names_dialog.h"
+#include "dialogs/secondary_window_place.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "toolkit/dice_control.h"
@@ -16,14 +17,17 @@
 #include "toolkit/error_box.h"
 #include "toolkit/message_boxes.h"
 #include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace quintolo;
 using namespace quintolo::desktop;
@@ -34,9 +38,9 @@ Q_DECLARE_METATYPE(Action)
 
 namespace {
 
-const QPoint SecondaryWindowAt(200, 108);
-const QPoint MainWindowAt(221, 145);
-constexpr QSize ClientSize(526, 491);
+constexpr QPoint SecondaryWindowAt = SecondaryWindowPosition;
+constexpr QPoint MainWindowAt = MainWindowLayout::Position;
+constexpr QSize ClientSize = MainWindowLayout::ClientSize;
 
 // Device pixels per pixel of the game.
 qreal Scale() {
@@ -147,6 +151,8 @@ private slots:
     void closeCommandAsks();
     void boxesStandForTheMainWindow_data();
     void boxesStandForTheMainWindow();
+    void windowsStayOnAShrinkingScreen_data();
+    void windowsStayOnAShrinkingScreen();
 
 private:
     // The game started as a player starts it: the names typed with real keys.
@@ -607,7 +613,7 @@ void DesktopWindowsTest::closeCommandAsks() {
     // Mid-turn, with a die marked, so that there is something to lose.
     QVERIFY(WRolls());
     QTRY_VERIFY(!w.Wuerfelreihe->Rollt());
-    Click(OnScreen(w.clientArea(), QPoint(8 + 33, 8 + 33)));
+    Click(OnScreen(w.Wuerfelreihe->Wuerfel(1), w.Wuerfelreihe->Wuerfel(1)->rect().center()));
     QTest::qWait(200);
     const QStringList before = Snapshot(w);
     QVERIFY2(before.join(QLatin1Char('\n')).contains(QStringLiteral("#ff0000")), "a die is marked");
@@ -712,4 +718,64 @@ void DesktopWindowsTest::boxesStandForTheMainWindow() {
 }
 
 QTEST_MAIN(DesktopWindowsTest)
+void DesktopWindowsTest::windowsStayOnAShrinkingScreen_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("screen");
+
+    // At scale 1 the main window's frame (about 528 x 532 at 221,145) is too tall for the
+    // smallest screen, moves up on the middle one and stays where it is on the largest; the
+    // instructions window's (about 546 x 400 at 200,108) moves left and up on the smallest.
+    for (const char* window : {"main", "instructions"}) {
+        QTest::addRow("%s, 640 x 480", window) << QString::fromLatin1(window) << QSize(640, 480);
+        QTest::addRow("%s, 800 x 600", window) << QString::fromLatin1(window) << QSize(800, 600);
+        QTest::addRow("%s, 1024 x 768", window) << QString::fromLatin1(window) << QSize(1024, 768);
+    }
+}
+
+void DesktopWindowsTest::windowsStayOnAShrinkingScreen() {
+    QFETCH(QString, window);
+    QFETCH(QSize, screen);
+    if (WindowManagerRuns() && WindowManagerName() != QStringLiteral("openbox")) {
+        QSKIP("a change of the screen is tried under openbox and without a window manager");
+    }
+    const QSize original = ScreenSize();
+    // The screen as it was for the tests after this one, whatever happens here.
+    const auto restore = qScopeGuard([original] {
+        if (!ResizeScreen(original)) {
+            qWarning("the screen did not take its size back");
+        }
+    });
+    QVERIFY(Start());
+    // Each window once the screen is smaller: the frame on the screen where it fits, its
+    // top-left corner on it where it does not, and in either case moved no further than that
+    // from where the game put it.
+    const auto onTheSmallerScreen = [&](const std::vector<std::pair<QWidget*, QPoint>>& windows) {
+        for (const auto& [shown, at] : windows) {
+            QVERIFY(SettledFrame(shown));
+        }
+        QVERIFY2(ResizeScreen(screen), "xrandr made the screen smaller");
+        for (const auto& [shown, at] : windows) {
+            QTest::qWait(300);
+            const std::optional<Frame> frame = SettledFrame(shown);
+            QVERIFY(frame);
+            CheckPlaced(*frame, at, Scale());
+            if (QTest::currentTestFailed()) {
+                qWarning("%s", qPrintable(shown->objectName()));
+                return;
+            }
+        }
+    };
+    if (window == QStringLiteral("main")) {
+        onTheSmallerScreen({{window_.get(), MainWindowAt}});
+        return;
+    }
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        CloseOnFailure closer(modal);
+        onTheSmallerScreen({{modal, SecondaryWindowAt}, {window_.get(), MainWindowAt}});
+        modal->close();
+    });
+    ZeigeAnleitung();
+}
+
 #include "tst_desktop_windows.moc"

@@ -270,6 +270,34 @@ void RequestSize(WId window, QSize size) {
           QStringLiteral("0,-1,-1,%1,%2").arg(size.width()).arg(size.height())});
 }
 
+QSize ScreenSize() {
+    const QString root = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    return {Field(root, QStringLiteral("Width")), Field(root, QStringLiteral("Height"))};
+}
+
+bool ResizeScreen(QSize size) {
+    // Xvfb offers one mode, the size it started with, and adds none. A smaller screen is a
+    // smaller frame buffer, for which xrandr switches the output off (and reports that as an
+    // error); the mode's own size takes the output back.
+    const QString state = Tool(QStringLiteral("xrandr"), {});
+    const QRegularExpressionMatch output =
+        QRegularExpression(QStringLiteral("^(\\S+) connected.*\\n\\s+(\\d+)x(\\d+)"),
+                           QRegularExpression::MultilineOption)
+            .match(state);
+    if (!output.hasMatch()) {
+        qWarning("xrandr shows no output with a mode:\n%s", qPrintable(state));
+        return false;
+    }
+    const QString wanted = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    QStringList arguments{QStringLiteral("--fb"), wanted};
+    if (QSize(output.captured(2).toInt(), output.captured(3).toInt()) == size) {
+        arguments << QStringLiteral("--output") << output.captured(1) << QStringLiteral("--mode")
+                  << wanted;
+    }
+    Tool(QStringLiteral("xrandr"), arguments, true);
+    return ScreenSize() == size;
+}
+
 } // namespace quintolo::desktop
 
 namespace quintolo::desktop {

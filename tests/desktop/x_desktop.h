@@ -77,6 +77,11 @@ void RequestMaximised(WId window, bool maximised);
 void RequestClose(WId window);
 void RequestSize(WId window, QSize size);
 
+// The size of the screen, and a change of it as a player makes one with xrandr; whether the
+// screen then has the size.
+QSize ScreenSize();
+bool ResizeScreen(QSize size);
+
 // Checks, as a Qt Test check, that the frame stands where the game puts it: with its top-left
 // corner at the point given in the game's pixels, or centred on the available area without one;
 // in either case moved just so far that the whole frame lies on the screen. The game's pixels are

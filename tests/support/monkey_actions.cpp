@@ -3,6 +3,7 @@
 #include "support/monkey_input.h"
 #include "support/monkey_time.h"
 #include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -303,10 +304,10 @@ void Perform(MonkeyContext& c, TfrmQuintolo& w, const MonkeyEvent& e) {
         DoubleClickOn(w.Wuerfelreihe->Wuerfel(e.a), QPoint(33, 33));
         break;
     case MonkeyAction::ClickButton:
-        Click(w.clientArea(), QPoint(228 + e.a, 88 + e.b), e);
+        Click(w.clientArea(), MainWindowLayout::TurnButton.topLeft() + QPoint(e.a, e.b), e);
         break;
     case MonkeyAction::DoubleClickButton:
-        DoubleClickOn(w.clientArea(), QPoint(228 + e.a, 88 + e.b));
+        DoubleClickOn(w.clientArea(), MainWindowLayout::TurnButton.topLeft() + QPoint(e.a, e.b));
         break;
     case MonkeyAction::ClickAt:
         ClickOn(w.clientArea(), QPoint(e.a, e.b), e.button);

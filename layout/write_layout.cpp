@@ -1,0 +1,101 @@
+// Writes the windows' places and the score grid's layout, as the game's own constants have
+// them, to the JSON file named on the command line: the tools that drive the game from
+// outside read it rather than keep copies of their own.
+
+#include "dialogs/secondary_window_place.h"
+#include "game/score_sheet.h"
+#include "toolkit/dice_face_pictures.h"
+#include "toolkit/string_grid.h"
+#include "ui/main_window_layout.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string Pair(int a, int b) {
+    return "[" + std::to_string(a) + ", " + std::to_string(b) + "]";
+}
+
+std::string Layout() {
+    namespace main = quintolo::MainWindowLayout;
+    using quintolo::TStringGrid;
+    const QRect button = main::TurnButton;
+    std::string labels;
+    for (int row = 1; row <= quintolo::Zeilenzahl; ++row) {
+        labels += (row > 1 ? ", " : "") + Quoted(quintolo::Zeilenname(row));
+    }
+    return "{\n"
+           "  \"main_window_position\": " +
+           Pair(main::Position.x(), main::Position.y()) +
+           ",\n"
+           "  \"secondary_window_position\": " +
+           Pair(quintolo::SecondaryWindowPosition.x(), quintolo::SecondaryWindowPosition.y()) +
+           ",\n"
+           "  \"client_size\": " +
+           Pair(main::ClientSize.width(), main::ClientSize.height()) +
+           ",\n"
+           "  \"status_height\": " +
+           std::to_string(main::StatusHeight) +
+           ",\n"
+           "  \"dice_left\": " +
+           std::to_string(main::DiceLeft) +
+           ",\n"
+           "  \"dice_top\": " +
+           std::to_string(main::DiceTop) +
+           ",\n"
+           "  \"dice_step\": " +
+           std::to_string(main::DiceStep) +
+           ",\n"
+           "  \"dice_size\": " +
+           std::to_string(quintolo::kDiceSquareSize) +
+           ",\n"
+           "  \"turn_button\": [" +
+           std::to_string(button.x()) + ", " + std::to_string(button.y()) + ", " +
+           std::to_string(button.width()) + ", " + std::to_string(button.height()) +
+           "],\n"
+           "  \"grid_position\": " +
+           Pair(main::GridPosition.x(), main::GridPosition.y()) +
+           ",\n"
+           "  \"grid_frame\": " +
+           std::to_string(TStringGrid::FrameWidth) +
+           ",\n"
+           "  \"cell_size\": " +
+           Pair(TStringGrid::ColWidth, TStringGrid::RowHeight) +
+           ",\n"
+           "  \"grid_line\": " +
+           std::to_string(TStringGrid::GridLine) +
+           ",\n"
+           "  \"row_labels\": [" +
+           labels + "]\n}\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT.json\n";
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << Layout();
+    out.close();
+    if (!out) {
+        std::cerr << argv[0] << ": cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
