@@ -975,6 +975,10 @@ void StringGridTest::accessibleCellsFollowTheGrid() {
     QCOMPARE(table->selectedCellCount(), 4);
     QVERIFY(table->selectedCells().contains(table->cellAt(0, 1)));
     QVERIFY(!table->cellAt(2, 0)->state().selected);
+    // The range is the player's: no cell offers itself to be selected from outside, which a
+    // screen reader would take for a cell left out ("not selected").
+    QVERIFY(!first->state().selectable);
+    QVERIFY(!table->cellAt(2, 0)->state().selectable);
 
     // A row scrolled out of view is reported as not shown.
     run(grid, QStringLiteral("key Ctrl+End"));
