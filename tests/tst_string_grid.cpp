@@ -1118,6 +1118,15 @@ void StringGridTest::focusComingInIsHeard_data() {
     QTest::newRow("an unnamed column") << "key End"
                                        << ""
                                        << "tab" << QStringList{"Einer"};
+    // The grid's own name (set here by "name"): Qt 6.8's screen readers do not read it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QStringList named{"Punktetabelle: Einer, Anna"};
+#else
+    const QStringList named{"Einer, Anna"};
+#endif
+    QTest::newRow("a named grid") << "name Punktetabelle"
+                                  << ""
+                                  << "tab" << named;
 }
 
 // Only the coming in is heard this way; moves inside the grid say nothing of their own.
@@ -1134,7 +1143,11 @@ void StringGridTest::focusComingInIsHeard() {
     g.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&g.window));
     g.grid->setFocus();
-    run(*g.grid, setup);
+    if (setup.startsWith(QLatin1String("name "))) {
+        g.grid->setAccessibleName(setup.mid(5));
+    } else {
+        run(*g.grid, setup);
+    }
     g.write(cells);
     (comeIn == QLatin1String("backtab") ? after : before)->setFocus();
     QCoreApplication::processEvents();

@@ -649,6 +649,19 @@ QString cellMessage(const TStringGrid& grid, int col, int row) {
     return text.isEmpty() ? where : where + QStringLiteral(": ") + text;
 }
 
+// Heard when the focus comes into the grid. Before Qt 6.8, the screen reader names the table
+// itself. On the systems of Qt 6.8 on, Orca (48) reads a table cell that takes the focus
+// without the table around it, so the message names a named grid first.
+QString comingInMessage(const TStringGrid& grid, int col, int row) {
+    const QString where = cellMessage(grid, col, row);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!grid.accessibleName().isEmpty()) {
+        return grid.accessibleName() + QStringLiteral(": ") + where;
+    }
+#endif
+    return where;
+}
+
 } // namespace
 
 QString TStringGrid::accessibleCellText(int col, int row) const {
@@ -726,7 +739,7 @@ void TStringGrid::announceFocus(bool entered) {
             // A screen reader reads a table row by row without its headers: coming into the
             // grid, the player hears where the focus is.
             if (entered) {
-                Announce(this, cellMessage(*this, col_, row_));
+                Announce(this, comingInMessage(*this, col_, row_));
             }
         },
         Qt::QueuedConnection);
