@@ -606,7 +606,9 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     update();
     // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself.
-    announceFocus(event->reason() != Qt::MouseFocusReason);
+    const Qt::FocusReason reason = event->reason();
+    announceFocus(reason != Qt::MouseFocusReason,
+                  reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
@@ -650,14 +652,17 @@ QString cellMessage(const TStringGrid& grid, int col, int row) {
 }
 
 // Heard when the focus comes into the grid. Before Qt 6.8, the screen reader names the table
-// itself. On the systems of Qt 6.8 on, Orca (48) reads a table cell that takes the focus
-// without the table around it, so the message names a named grid first.
-QString comingInMessage(const TStringGrid& grid, int col, int row) {
+// itself. On the systems of Qt 6.8 on, Orca (48) reads a table cell that takes the focus by Tab
+// without the table around it, so the message names a named grid first; coming back with its
+// window (a box closed), the grid is named by Orca itself.
+QString comingInMessage(const TStringGrid& grid, int col, int row, bool byTab) {
     const QString where = cellMessage(grid, col, row);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!grid.accessibleName().isEmpty()) {
+    if (byTab && !grid.accessibleName().isEmpty()) {
         return grid.accessibleName() + QStringLiteral(": ") + where;
     }
+#else
+    Q_UNUSED(byTab);
 #endif
     return where;
 }
@@ -718,7 +723,7 @@ void TStringGrid::announceCell(int col, int row) {
     }
 }
 
-void TStringGrid::announceFocus(bool entered) {
+void TStringGrid::announceFocus(bool entered, bool byTab) {
     if (!hasFocus()) {
         return;
     }
@@ -726,7 +731,7 @@ void TStringGrid::announceFocus(bool entered) {
     // itself comes after focusInEvent, and the current cell is to have the last word.
     QMetaObject::invokeMethod(
         this,
-        [this, entered] {
+        [this, entered, byTab] {
             if (!hasFocus()) {
                 return;
             }
@@ -739,7 +744,7 @@ void TStringGrid::announceFocus(bool entered) {
             // A screen reader reads a table row by row without its headers: coming into the
             // grid, the player hears where the focus is.
             if (entered) {
-                Announce(this, comingInMessage(*this, col_, row_));
+                Announce(this, comingInMessage(*this, col_, row_, byTab));
             }
         },
         Qt::QueuedConnection);
