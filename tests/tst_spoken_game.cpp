@@ -104,7 +104,13 @@ void SpokenGameTest::aTurnFromStartToEnd() {
     heard.take();
     QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
     QVERIFY(WaitForRest(*w));
-    QCOMPARE(heard.take(), (QStringList{"Einer, Anna", Roll(*w)}));
+    // From Qt 6.8 on, the grid's name comes first: the screen reader there does not say it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString cameIn = QStringLiteral("Punktetabelle: ");
+#else
+    const QString cameIn;
+#endif
+    QCOMPARE(heard.take(), (QStringList{cameIn + "Einer, Anna", Roll(*w)}));
 
     // The pick, the next turn and its first roll.
     ClickCell(*w, 1, 13);
@@ -117,8 +123,9 @@ void SpokenGameTest::aTurnFromStartToEnd() {
     // The next-player button hides itself, and its focus goes on to the grid: heard too.
     QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
     QVERIFY(WaitForRest(*w));
-    QCOMPARE(heard.take(), (QStringList{"Runde: 1, Spieler: Bernd; Tabelle: Chance",
-                                        QStringLiteral("Chance, Anna: %1").arg(sum), Roll(*w)}));
+    QCOMPARE(heard.take(),
+             (QStringList{"Runde: 1, Spieler: Bernd; Tabelle: Chance",
+                          cameIn + QStringLiteral("Chance, Anna: %1").arg(sum), Roll(*w)}));
 }
 
 void SpokenGameTest::turnsAreHeard_data() {

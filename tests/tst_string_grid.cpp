@@ -976,6 +976,10 @@ void StringGridTest::accessibleCellsFollowTheGrid() {
     QCOMPARE(table->selectedCellCount(), 4);
     QVERIFY(table->selectedCells().contains(table->cellAt(0, 1)));
     QVERIFY(!table->cellAt(2, 0)->state().selected);
+    // The range is the player's: no cell offers itself to be selected from outside, which a
+    // screen reader would take for a cell left out ("not selected").
+    QVERIFY(!first->state().selectable);
+    QVERIFY(!table->cellAt(2, 0)->state().selectable);
 
     // A row scrolled out of view is reported as not shown.
     run(grid, QStringLiteral("key Ctrl+End"));
@@ -1115,6 +1119,15 @@ void StringGridTest::focusComingInIsHeard_data() {
     QTest::newRow("an unnamed column") << "key End"
                                        << ""
                                        << "tab" << QStringList{"Einer"};
+    // The grid's own name (set here by "name"): Qt 6.8's screen readers do not read it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QStringList named{"Punktetabelle: Einer, Anna"};
+#else
+    const QStringList named{"Einer, Anna"};
+#endif
+    QTest::newRow("a named grid") << "name Punktetabelle"
+                                  << ""
+                                  << "tab" << named;
 }
 
 // Only the coming in is heard this way; moves inside the grid say nothing of their own.
@@ -1131,7 +1144,11 @@ void StringGridTest::focusComingInIsHeard() {
     g.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&g.window));
     g.grid->setFocus();
-    run(*g.grid, setup);
+    if (setup.startsWith(QLatin1String("name "))) {
+        g.grid->setAccessibleName(setup.mid(5));
+    } else {
+        run(*g.grid, setup);
+    }
     g.write(cells);
     (comeIn == QLatin1String("backtab") ? after : before)->setFocus();
     QCoreApplication::processEvents();

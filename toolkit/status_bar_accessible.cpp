@@ -120,10 +120,14 @@ QAccessibleInterface* StatusBarAccessible::slot(int index) const {
 void StatusBarAccessible::announcementMade(int index) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's own announcement, which screen readers speak as it is; the slot keeps the message
-    // for the reading of the bar. Polite: after what the reader is saying.
+    // for the reading of the bar. Polite: after what the reader is saying. It comes from the
+    // slot, a notification: Orca 48 passes over an announcement that follows another of the
+    // same program within a tenth of a second (W, then n at once; a pick that ends the game)
+    // unless a notification or an alert makes it.
     const QString text = bar()->announcement(index);
-    if (!text.isEmpty()) {
-        QAccessibleAnnouncementEvent event(bar(), text);
+    QAccessibleInterface* s = slot(index);
+    if (!text.isEmpty() && s) {
+        QAccessibleAnnouncementEvent event(s, text);
         event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
         QAccessible::updateAccessibility(&event);
     }

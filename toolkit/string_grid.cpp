@@ -606,7 +606,9 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     update();
     // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself.
-    announceFocus(event->reason() != Qt::MouseFocusReason);
+    const Qt::FocusReason reason = event->reason();
+    announceFocus(reason != Qt::MouseFocusReason,
+                  reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
@@ -647,6 +649,22 @@ QString cellMessage(const TStringGrid& grid, int col, int row) {
     const QString where = head.isEmpty() ? label : label + QStringLiteral(", ") + head;
     const QString text = grid.Cells(col, row);
     return text.isEmpty() ? where : where + QStringLiteral(": ") + text;
+}
+
+// Heard when the focus comes into the grid. Before Qt 6.8, the screen reader names the table
+// itself. On the systems of Qt 6.8 on, Orca (48) reads a table cell that takes the focus by Tab
+// without the table around it, so the message names a named grid first; coming back with its
+// window (a box closed), the grid is named by Orca itself.
+QString comingInMessage(const TStringGrid& grid, int col, int row, bool byTab) {
+    const QString where = cellMessage(grid, col, row);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (byTab && !grid.accessibleName().isEmpty()) {
+        return grid.accessibleName() + QStringLiteral(": ") + where;
+    }
+#else
+    Q_UNUSED(byTab);
+#endif
+    return where;
 }
 
 } // namespace
@@ -705,7 +723,7 @@ void TStringGrid::announceCell(int col, int row) {
     }
 }
 
-void TStringGrid::announceFocus(bool entered) {
+void TStringGrid::announceFocus(bool entered, bool byTab) {
     if (!hasFocus()) {
         return;
     }
@@ -713,7 +731,7 @@ void TStringGrid::announceFocus(bool entered) {
     // itself comes after focusInEvent, and the current cell is to have the last word.
     QMetaObject::invokeMethod(
         this,
-        [this, entered] {
+        [this, entered, byTab] {
             if (!hasFocus()) {
                 return;
             }
@@ -726,7 +744,7 @@ void TStringGrid::announceFocus(bool entered) {
             // A screen reader reads a table row by row without its headers: coming into the
             // grid, the player hears where the focus is.
             if (entered) {
-                Announce(this, cellMessage(*this, col_, row_));
+                Announce(this, comingInMessage(*this, col_, row_, byTab));
             }
         },
         Qt::QueuedConnection);

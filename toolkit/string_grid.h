@@ -135,9 +135,9 @@ private:
     bool browse(int key);
 
     // Tells assistive technology of a written cell, and of the focus on the current cell;
-    // entered: the focus has just come into the grid.
+    // entered: the focus has just come into the grid; byTab: with Tab or Shift+Tab.
     void announceCell(int col, int row);
-    void announceFocus(bool entered = false);
+    void announceFocus(bool entered = false, bool byTab = false);
 
     std::array<QString, ColCount * RowCount> cells_;
     // Pictures of the label and name cells as drawn, by size, pixel ratio and text.

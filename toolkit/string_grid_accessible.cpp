@@ -72,8 +72,10 @@ public:
             s.offscreen = true;
         }
         if (isPlayCell()) {
+            // Not selectable: the player's range is no selection that assistive technology can
+            // change (the table offers no selection to it), and a reader that takes every
+            // selectable cell outside the range for one the player left out says so of each.
             s.focusable = true;
-            s.selectable = true;
             s.focused = grid_->hasFocus() && grid_->Col() == col_ && grid_->Row() == row_;
             s.selected = isSelected();
         }

@@ -845,8 +845,10 @@ class Session:
         self.r.check("Tab into the grid: the last focus event is the current cell's",
                      cell and focus and focus[-1][3] == "table cell",
                      f"focus events {[(e[3], e[2]) for e in focus]!r}")
-        heard = self.wait_notification(t0, lambda m: m.startswith("Einer"))
-        self.r.check("Tab into the grid: heard 'Einer, Anna'", heard == "Einer, Anna",
+        # From Qt 6.8 on, the message names the grid first (a screen reader there does not).
+        heard = self.wait_notification(t0, lambda m: m.startswith(("Einer", GRID_NAME)))
+        self.r.check("Tab into the grid: heard 'Einer, Anna'",
+                     heard in ("Einer, Anna", f"{GRID_NAME}: Einer, Anna"),
                      f"heard {self.bus.notifications_since(t0)!r}")
         self.r.check("grid: 16 rows x 8 columns of play cells",
                      (t.nRows, t.nColumns) == (16, 8), f"read {t.nRows} x {t.nColumns}")

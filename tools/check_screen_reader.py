@@ -249,10 +249,14 @@ class Game:
     def grid(self, faces):
         mark = self.p.press("Tab")
         tooltip = r"Klicken Sie in die Zeile"
-        self.p.hears("Tab into the grid", mark, r"^Einer, Anna\.?$", absent=tooltip)
-        self.r.check("Tab into the grid: the table is named 'Punktetabelle'",
-                     "Punktetabelle." in self.p.speech.since(mark),
-                     f"said {self.p.speech.since(mark)!r}")
+        # Orca 43 names the table itself; Orca 48 does not, and the game's message on coming
+        # in names it (Qt 6.8 on). Either way it is heard once.
+        self.p.hears("Tab into the grid", mark, r"^(Punktetabelle: )?Einer, Anna\.?$",
+                     absent=tooltip)
+        said = self.p.speech.since(mark)
+        self.r.check("Tab into the grid: the table is named 'Punktetabelle', once",
+                     any(re.match(r"^Punktetabelle(\.$|: Einer, Anna\.?$)", t) for t in said)
+                     and sum("Punktetabelle" in t for t in said) == 1, f"said {said!r}")
 
         mark = self.p.press("5")
         self.p.hears("key 5 with the focus in the grid", mark,
