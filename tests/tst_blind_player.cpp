@@ -4,6 +4,7 @@
 // hold back what assistive technology does to the windows they block.
 
 #include "game/row_rules.h"
+#include "support/heard_messages.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
 #include "toolkit/menu_alt_guard.h"
@@ -23,22 +24,9 @@ using namespace quintolo::test;
 
 namespace {
 
-// Everything the window says from now on.
-struct Heard {
-    QStringList messages;
-    explicit Heard(TfrmQuintolo& w) {
-        QObject::connect(w.Statuszeile, &TStatusBar::announced, w.Statuszeile,
-                         [this](const QString& text) { messages << text; });
-    }
-    QStringList take() { return std::exchange(messages, {}); }
-};
-
 // "&Ja" to the question before a zero score, "OK" to a refusal.
 void AnswerYes(ModalScript& script) {
-    script.otherwise([](QWidget* modal) {
-        clickButton(modal, findButton(modal, QStringLiteral("&Ja")) ? QStringLiteral("&Ja")
-                                                                    : QStringLiteral("OK"));
-    });
+    script.otherwise(clickJaOrOk);
 }
 
 // What assistive technology reads for the cell that has the focus.

@@ -1,6 +1,7 @@
 // What the main window tells a screen reader by itself, through its status bar's messages, and
 // the keys 1 to 5 that click the dice: a game played as a blind player plays it.
 
+#include "support/heard_messages.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
 #include "ui/main_window.h"
@@ -30,16 +31,6 @@ QString Roll(TfrmQuintolo& w) {
     return QStringLiteral("Wurf %1 von 3: ").arg(w.Spiel.Versuch) + Faces(w) +
            QStringLiteral(", alle nicht rot");
 }
-
-// Everything the window says from now on.
-struct Heard {
-    QStringList messages;
-    explicit Heard(TfrmQuintolo& w) {
-        QObject::connect(w.Statuszeile, &TStatusBar::announced, w.Statuszeile,
-                         [this](const QString& text) { messages << text; });
-    }
-    QStringList take() { return std::exchange(messages, {}); }
-};
 
 bool Red(TRxDice* die) {
     return die->Color() == QColor(255, 0, 0);
