@@ -4,7 +4,7 @@
 
 Runs on a private desktop (tools/private_desktop.py: xvfb-run -a, dbus-run-session). There
 it activates the accessibility bus, starts openbox and then Orca with
-settings of its own, whose speech-dispatcher speaks into ALSA's null device. Orca's own log of
+settings of its own, whose speech-dispatcher speaks through a silent synthesizer. Orca's own log of
 what it speaks (the lines "SPEECH OUTPUT: '...'") goes to a file of this run. xdotool presses
 the keys a player presses; each check says what Orca must have spoken after them. The second
 program shows the cross-out dialog on its own, which a game reaches only after two
@@ -348,10 +348,11 @@ def run(quintolo, cross_out_alone, results):
     finally:
         signal.alarm(0)
         if results.failed:
+            desktop.log("where the processes wait:\n" + speech_setup.where_they_wait(procs))
             for name in ("quintolo", "orca"):
                 text = procs.log_of(name).strip()
                 if text:
-                    desktop.log(f"{name} output:\n" + text[-2000:])
+                    desktop.log(f"{name} output:\n" + text[-6000:])
         procs.stop_all()
         # QUINTOLO_SPEECH_LOG keeps Orca's speech log of the run.
         keep = os.environ.get("QUINTOLO_SPEECH_LOG")

@@ -7,26 +7,43 @@ Works with Orca 43 on speech-dispatcher 0.11 (Debian 12) and Orca 48 on speech-d
 """
 
 import os
+import shutil
+import signal
+import subprocess
 import time
 
 import check_accessibility as desktop  # noqa: E402  (the private desktop's environment)
 
 ORCA_START_S = 30  # Orca to say that it is on
 
-# speech-dispatcher 0.12 plays the modules' audio itself ("server audio") and 0.11 has each
-# module play its own; either way into ALSA's null device, whatever sound the machine has.
+# speech-dispatcher speaks through a synthesizer that stays silent (its generic module running
+# `true` for every message), playing its sound into ALSA's null device whatever sound the machine
+# has. A real synthesizer such as espeak-ng sends its audio to the server, whose playback in
+# speech-dispatcher 0.11 (Debian 12) now and then crashes when Orca cancels speech just as a
+# message ends (a null speaking module; fixed in 0.12). The check reads what Orca hands to
+# speech, not the sound, so the synthesizer takes no part in it.
 SPEECHD_CONF = """AudioOutputMethod "alsa"
 AudioALSADevice "null"
-DefaultModule espeak-ng
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule silent
+AddModule "silent" "sd_generic" "silent.conf"
+"""
+SILENT_MODULE = """GenericExecuteSynth "true"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "de" "MALE1" "de"
 """
 
-# Orca itself, with two changes made from outside: what it speaks goes also to the file given
-# first, and it neither renames itself nor looks for other Orcas of the same user, which other
-# sessions on this machine may run. Orca 43 tells what it speaks to the logger "speech"; Orca 48
-# has no such logger and tells it only in its debug output, which is taken at its source.
+# Orca itself, with four changes made from outside: what it speaks goes also to the file given
+# first; it neither renames itself nor looks for other Orcas of the same user, which other
+# sessions on this machine may run; SIGUSR1 prints the stacks of its threads; and its speech
+# client notices a speech-dispatcher that has gone while it waits for an answer (the client
+# checks only before it waits, and would wait for ever), so that Orca connects anew. Orca 43 tells
+# what it speaks to the logger "speech"; Orca 48 has no such logger and tells it only in its
+# debug output, which is taken at its source.
 ORCA_LAUNCHER = r"""
-import logging, sys, time
+import faulthandler, logging, signal, sys, time
+faulthandler.register(signal.SIGUSR1, all_threads=True)
 speech_log = open(sys.argv.pop(1), "a", encoding="utf-8", buffering=1)
 
 def logged(text):
@@ -49,6 +66,13 @@ if hasattr(debug, "print_message"):
         logged(text)
         return print_message(level, text, *args, **kwargs)
     debug.print_message = print_and_log
+import speechd.client as ssip
+def recv_response(self):
+    while not self._ssip_reply_semaphore.acquire(timeout=0.2):
+        if not self._communication_thread.is_alive():
+            raise ssip.SSIPCommunicationError("Speech Dispatcher connection lost.")
+    return self._com_buffer.pop(0)
+ssip._SSIP_Connection._recv_response = recv_response
 launcher["otherOrcas"] = lambda: []
 launcher["setProcessName"] = lambda name: False
 sys.argv[0] = "orca"
@@ -71,6 +95,9 @@ def speech_environment(workdir):
     os.makedirs(conf)
     with open(os.path.join(conf, "speechd.conf"), "w") as f:
         f.write(SPEECHD_CONF)
+    os.makedirs(os.path.join(conf, "modules"))
+    with open(os.path.join(conf, "modules", "silent.conf"), "w") as f:
+        f.write(SILENT_MODULE)
     return env
 
 
@@ -96,3 +123,38 @@ def start_orca(procs, env, workdir, speech_log, has_spoken):
         with open(speechd_log, encoding="utf-8", errors="replace") as f:
             said += "\nspeech-dispatcher:\n" + "".join(f.readlines()[-20:])
     raise OrcaCannotStart("Orca did not start speaking:\n" + said)
+
+
+def where_they_wait(procs, names=("quintolo", "speech-dispatch", "sd_generic")):
+    """For a run that went wrong: what each process of the run is waiting in (its state and
+    kernel wait channel, thread by thread), Orca's Python stacks, and the game's threads as gdb
+    sees them, where gdb is installed."""
+    lines = []
+    started = {proc.pid for _, proc in procs.started}
+    for name, proc in procs.started:
+        if proc.poll() is not None:
+            lines.append(f"{name}: ended with {proc.returncode}")
+    left = [(open(f"/proc/{pid}/comm").read().strip(), pid)
+            for pid in procs._children() if pid not in started]  # speech-dispatcher and kin
+    for name, pid in [(n, p.pid) for n, p in procs.started if p.poll() is None] + left:
+        for tid in sorted(os.listdir(f"/proc/{pid}/task"), key=int):
+            try:
+                with open(f"/proc/{pid}/task/{tid}/stat") as f:
+                    stat = f.read()
+                with open(f"/proc/{pid}/task/{tid}/wchan") as f:
+                    wchan = f.read()
+            except OSError:
+                continue
+            comm = stat[stat.find("(") + 1:stat.rfind(")")]
+            state = stat[stat.rfind(")") + 2:].split()[0]
+            lines.append(f"{name} {pid}/{tid} {comm}: {state} {wchan}")
+        if name == "orca":
+            os.kill(pid, signal.SIGUSR1)
+            time.sleep(1)
+        elif name in names and shutil.which("gdb"):
+            out = subprocess.run(["gdb", "-batch", "-nx", "-p", str(pid), "-ex",
+                                  "thread apply all bt 25"], capture_output=True, text=True,
+                                 timeout=60)
+            lines.append(f"{name} threads:\n" + "\n".join(
+                line for line in out.stdout.splitlines() if line.startswith(("#", "Thread"))))
+    return "\n".join(lines)
