@@ -1130,9 +1130,19 @@ def cross_out_checks(bus, person, results, procs, program, env):
         selection = t.getSelection(0) if t.getNSelections() else None
         return t.getText(0, -1), t.caretOffset, selection
 
+    def runs_checked(what):
+        # A screen reader reads a line in the runs of its text attributes: each run must hold
+        # the offset it is asked for, the end included where the cursor stands after "07", and
+        # the runs the whole text.
+        t = field.queryText()
+        runs = [tuple(t.getAttributeRun(o)[1:]) for o in range(t.characterCount + 1)]
+        results.check(f"{what}: text attributes are one run over both positions at each offset",
+                      runs == [(0, 2)] * 3, f"runs {runs!r}")
+
     results.check("cross-out field: named after its question, reads '__' all selected",
                   field is not None and field.name == "Welchen Spalte Streichen?" and
                   state() == ("__", 0, (0, 2)), f"read {state()!r}")
+    runs_checked("cross-out field, '__'")
     # Each key, what the field then offers (text, cursor, selection: a position the cursor
     # covers is no selection), and whether its text changed.
     steps = [("0", ("0_", 1, None), True), ("7", ("07", 2, None), True),
@@ -1145,6 +1155,7 @@ def cross_out_checks(bus, person, results, procs, program, env):
         events = [e for e in bus.events if e[0] >= t0 and e[3] == "text"]
         kinds = {e[1] for e in events}
         results.check(f"cross-out field, key {key}: reads {want!r}", got, f"read {state()!r}")
+        runs_checked(f"cross-out field, key {key}")
         if changed:
             results.check(f"cross-out field, key {key}: text-changed and caret events",
                           {"object:text-changed:insert", "object:text-caret-moved"} <= kinds,
