@@ -275,6 +275,7 @@ class Bus:
                      "object:state-changed:focused",
                      "object:text-changed",
                      "object:text-caret-moved",
+                     "object:text-selection-changed",
                      "object:announcement"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
@@ -1165,6 +1166,27 @@ def cross_out_checks(bus, person, results, procs, program, env):
                           "object:text-caret-moved" in kinds and
                           not any(k.startswith("object:text-changed") for k in kinds),
                           f"events {sorted(kinds)!r}")
+    # The focus back from OK selects both positions. The focus is told first, and the
+    # selection read from the field: told before it, a screen reader takes the selection for
+    # the user's own and leaves out the field's name.
+    person.key("Right")
+    bus.wait(lambda: state() == ("0_", 1, None), CHANGE_WAIT_S)
+    person.key("Tab")
+    ok = find_one(dlg, role="push button", name="OK")
+    bus.wait(lambda: ok.getState().contains(bus.pyatspi.STATE_FOCUSED), CHANGE_WAIT_S)
+    bus.pump(0.2)
+    n = len(bus.events)
+    person.key("Tab")
+    got = bus.wait(lambda: state() == ("0_", 0, (0, 2)) and state(), CHANGE_WAIT_S)
+    bus.pump(0.3)
+    told = [e[1] for e in bus.events[n:] if e[3] == "text" and (
+        e[1] in ("object:text-caret-moved", "object:text-selection-changed") or
+        (e[1] == "object:state-changed:focused" and e[4] == 1))]
+    results.check("cross-out field, back from OK: reads '0_' all selected", got,
+                  f"read {state()!r}")
+    results.check("cross-out field, back from OK: the focus is told first, no cursor or "
+                  "selection event before it", told[:1] == ["object:state-changed:focused"],
+                  f"told {told!r}")
     person.key("Return")
     try:
         alone.wait(timeout=WINDOW_WAIT_S)
