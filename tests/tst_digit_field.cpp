@@ -124,6 +124,8 @@ private slots:
     void standaloneTextShapes();
     void whatAScreenReaderReads_data();
     void whatAScreenReaderReads();
+    void attributeRunsAndPieces_data();
+    void attributeRunsAndPieces();
 };
 
 void DigitFieldTest::initTestCase() {
@@ -453,6 +455,104 @@ void DigitFieldTest::whatAScreenReaderReads() {
     t->setCursorPosition(1);
     QCOMPARE(d.dialog.meSpalte->SelStart(), 1);
     QCOMPARE(t->cursorPosition(), 1);
+}
+
+void DigitFieldTest::attributeRunsAndPieces_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text"); // as shown
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("empty") << ""
+                           << "__" << 0;
+    QTest::newRow("one digit") << "0"
+                               << "0_" << 1;
+    QTest::newRow("two digits, cursor behind them") << "0 7"
+                                                    << "07" << 2;
+    QTest::newRow("two digits, cursor on the first") << "0 7 Home"
+                                                     << "07" << 0;
+    QTest::newRow("the second position only") << "Click2 5"
+                                              << "_5" << 2;
+}
+
+// What a screen reader asks of the field's text, at every offset: the runs of its attributes
+// (Orca reads a focused line run by run from its first offset, and the end of one run is where
+// it asks for the next) and the pieces before, at and after an offset.
+void DigitFieldTest::attributeRunsAndPieces() {
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    Driver d;
+    QVERIFY(d.open());
+    d.run(keys);
+    QAccessibleTextInterface* t =
+        QAccessible::queryAccessibleInterface(d.dialog.meSpalte)->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->cursorPosition(), cursor);
+    const int count = t->characterCount();
+    QCOMPARE(count, 2);
+
+    // One run without attributes over both positions, asked from any offset of the text, the
+    // end, -1 (the end) and -2 (the cursor's) included; none outside.
+    int start = -9;
+    int end = -9;
+    for (int offset : {-2, -1, 0, 1, 2}) {
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QCOMPARE(QPoint(start, end), QPoint(0, count));
+    }
+    for (int offset : {-3, 3}) {
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QCOMPARE(QPoint(start, end), QPoint(-1, -1));
+    }
+    QString read;
+    for (int offset = 0; offset < count; offset = end) {
+        t->attributes(offset, &start, &end);
+        const QString run = QStringLiteral("run %1 to %2 at %3").arg(start).arg(end).arg(offset);
+        QVERIFY2(start <= offset && end > offset, qPrintable(run));
+        read += t->text(offset, end);
+    }
+    QCOMPARE(read, text);
+
+    // The characters around the cursor, asked for by its offset -2.
+    QCOMPARE(t->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), text.mid(cursor, 1));
+    QCOMPARE(t->textBeforeOffset(-2, QAccessible::CharBoundary, &start, &end),
+             cursor > 0 ? text.mid(cursor - 1, 1) : QString());
+    QCOMPARE(t->textAfterOffset(-2, QAccessible::CharBoundary, &start, &end),
+             text.mid(cursor + 1, 1));
+
+    // Every piece asked for anywhere is the text between the offsets handed back, and comes at
+    // once. The field is one word on one line: there is no word or line before or after it.
+    const auto ask = [t](int step, int offset, QAccessible::TextBoundaryType boundary, int* from,
+                         int* to) {
+        if (step < 0) {
+            return t->textBeforeOffset(offset, boundary, from, to);
+        }
+        return step > 0 ? t->textAfterOffset(offset, boundary, from, to)
+                        : t->textAtOffset(offset, boundary, from, to);
+    };
+    const QAccessible::TextBoundaryType boundaries[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    for (QAccessible::TextBoundaryType boundary : boundaries) {
+        for (int step : {-1, 0, 1}) {
+            for (int offset : {-3, -1, 0, 1, 2, 3, 4}) {
+                start = end = -9;
+                const QString piece = ask(step, offset, boundary, &start, &end);
+                const QString where = QStringLiteral("boundary %1, step %2, offset %3: %4 to %5")
+                                          .arg(boundary)
+                                          .arg(step)
+                                          .arg(offset)
+                                          .arg(start)
+                                          .arg(end);
+                QVERIFY2(0 <= start && start <= end && end <= count, qPrintable(where));
+                QCOMPARE(piece, text.mid(start, end - start));
+                if (boundary == QAccessible::CharBoundary) {
+                    const int at = offset + step;
+                    QCOMPARE(piece, at >= 0 && at < count ? text.mid(at, 1) : QString());
+                } else {
+                    QCOMPARE(piece, step == 0 && offset >= 0 && offset <= count ? text : QString());
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(DigitFieldTest)

@@ -311,6 +311,11 @@ void TDigitField::focusInEvent(QFocusEvent* event) {
     if (!refocusing_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         onFocus_ = content_;
         if (reason != Qt::MouseFocusReason) {
+            // The focus, told right after this, brings assistive technology the selection with
+            // it. Told before it as a change, a screen reader takes the selection for the
+            // user's own and leaves out the field's name.
+            toldSelStart_ = 0;
+            toldSelLength_ = Positions;
             SelectAll();
         }
     }

@@ -66,15 +66,15 @@ public:
         return shown.mid(startOffset, endOffset - startOffset);
     }
     // Two positions on one line: a character boundary gives one position, any other boundary
-    // the whole text.
+    // the whole text. Offset -2 is the cursor's.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
-        return piece(offset, boundary, startOffset, endOffset);
+        return piece(at(offset), boundary, startOffset, endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
         if (boundary == QAccessible::CharBoundary) {
-            return piece(offset - 1, boundary, startOffset, endOffset);
+            return piece(at(offset) - 1, boundary, startOffset, endOffset);
         }
         *startOffset = *endOffset = 0;
         return QString();
@@ -82,7 +82,7 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {
         if (boundary == QAccessible::CharBoundary) {
-            return piece(offset + 1, boundary, startOffset, endOffset);
+            return piece(at(offset) + 1, boundary, startOffset, endOffset);
         }
         *startOffset = *endOffset = TDigitField::Positions;
         return QString();
@@ -105,31 +105,39 @@ public:
         return -1;
     }
     void scrollToSubstring(int, int) override {}
+    // No attributes, in one run over both positions: a reader that reads the line in its runs
+    // reads it whole. The run holds every offset of the text, the end (where the cursor stands
+    // behind the last position) included; -2 is the cursor's offset and -1 the end.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = std::clamp(offset, 0, TDigitField::Positions);
-        *endOffset = *startOffset;
+        const int count = characterCount();
+        offset = at(offset);
+        if (offset < -1 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        *startOffset = 0;
+        *endOffset = count;
         return QString();
     }
 
 private:
     TDigitField* field() const { return static_cast<TDigitField*>(widget()); }
+    int at(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 
     QString piece(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                   int* endOffset) const {
         const QString shown = field()->EditText();
         const int count = static_cast<int>(shown.size());
-        if (boundary != QAccessible::CharBoundary) {
-            *startOffset = 0;
-            *endOffset = count;
-            return shown;
-        }
-        if (offset < 0 || offset >= count) {
+        const bool character = boundary == QAccessible::CharBoundary;
+        // No character stands at the end of the text, but the last word and line do; an offset
+        // outside the text is in no piece.
+        if (offset < 0 || offset > count || (character && offset == count)) {
             *startOffset = *endOffset = std::clamp(offset, 0, count);
             return QString();
         }
-        *startOffset = offset;
-        *endOffset = offset + 1;
-        return shown.mid(offset, 1);
+        *startOffset = character ? offset : 0;
+        *endOffset = character ? offset + 1 : count;
+        return shown.mid(*startOffset, *endOffset - *startOffset);
     }
 };
 

@@ -275,6 +275,7 @@ class Bus:
                      "object:state-changed:focused",
                      "object:text-changed",
                      "object:text-caret-moved",
+                     "object:text-selection-changed",
                      "object:announcement"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
@@ -1130,9 +1131,19 @@ def cross_out_checks(bus, person, results, procs, program, env):
         selection = t.getSelection(0) if t.getNSelections() else None
         return t.getText(0, -1), t.caretOffset, selection
 
+    def runs_checked(what):
+        # A screen reader reads a line in the runs of its text attributes: each run must hold
+        # the offset it is asked for, the end included where the cursor stands after "07", and
+        # the runs the whole text.
+        t = field.queryText()
+        runs = [tuple(t.getAttributeRun(o)[1:]) for o in range(t.characterCount + 1)]
+        results.check(f"{what}: text attributes are one run over both positions at each offset",
+                      runs == [(0, 2)] * 3, f"runs {runs!r}")
+
     results.check("cross-out field: named after its question, reads '__' all selected",
                   field is not None and field.name == "Welchen Spalte Streichen?" and
                   state() == ("__", 0, (0, 2)), f"read {state()!r}")
+    runs_checked("cross-out field, '__'")
     # Each key, what the field then offers (text, cursor, selection: a position the cursor
     # covers is no selection), and whether its text changed.
     steps = [("0", ("0_", 1, None), True), ("7", ("07", 2, None), True),
@@ -1145,6 +1156,7 @@ def cross_out_checks(bus, person, results, procs, program, env):
         events = [e for e in bus.events if e[0] >= t0 and e[3] == "text"]
         kinds = {e[1] for e in events}
         results.check(f"cross-out field, key {key}: reads {want!r}", got, f"read {state()!r}")
+        runs_checked(f"cross-out field, key {key}")
         if changed:
             results.check(f"cross-out field, key {key}: text-changed and caret events",
                           {"object:text-changed:insert", "object:text-caret-moved"} <= kinds,
@@ -1154,6 +1166,27 @@ def cross_out_checks(bus, person, results, procs, program, env):
                           "object:text-caret-moved" in kinds and
                           not any(k.startswith("object:text-changed") for k in kinds),
                           f"events {sorted(kinds)!r}")
+    # The focus back from OK selects both positions. The focus is told first, and the
+    # selection read from the field: told before it, a screen reader takes the selection for
+    # the user's own and leaves out the field's name.
+    person.key("Right")
+    bus.wait(lambda: state() == ("0_", 1, None), CHANGE_WAIT_S)
+    person.key("Tab")
+    ok = find_one(dlg, role="push button", name="OK")
+    bus.wait(lambda: ok.getState().contains(bus.pyatspi.STATE_FOCUSED), CHANGE_WAIT_S)
+    bus.pump(0.2)
+    n = len(bus.events)
+    person.key("Tab")
+    got = bus.wait(lambda: state() == ("0_", 0, (0, 2)) and state(), CHANGE_WAIT_S)
+    bus.pump(0.3)
+    told = [e[1] for e in bus.events[n:] if e[3] == "text" and (
+        e[1] in ("object:text-caret-moved", "object:text-selection-changed") or
+        (e[1] == "object:state-changed:focused" and e[4] == 1))]
+    results.check("cross-out field, back from OK: reads '0_' all selected", got,
+                  f"read {state()!r}")
+    results.check("cross-out field, back from OK: the focus is told first, no cursor or "
+                  "selection event before it", told[:1] == ["object:state-changed:focused"],
+                  f"told {told!r}")
     person.key("Return")
     try:
         alone.wait(timeout=WINDOW_WAIT_S)

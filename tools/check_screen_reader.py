@@ -285,14 +285,47 @@ class Game:
 
 
 def cross_out(player, results, procs, program, env):
+    def whole(what, mark, text):
+        """The field's text is read whole, never one position of it alone."""
+        cut = "|".join(re.escape(c) for c in set(text))
+        player.hears(what, mark, rf"^{re.escape(text)}( selected)?\.?$",
+                     absent=rf"^({cut})( selected)?\.?$")
+
+    mark = player.speech.mark()
     procs.start("cross-out", [program], env)
-    player.hears("the cross-out dialog opens", player.speech.mark(),
-                 r"^Welchen Spalte Streichen\? text")
+    player.hears("the cross-out dialog opens", mark, r"^Welchen Spalte Streichen\? text")
+    whole("the cross-out dialog opens: its field, both positions selected", mark, "__")
     player.type("0")
     player.type("7")
     # Orca's Where Am I: KP_Enter.
     mark = player.press("KP_Enter")
     player.hears("Where Am I after typing 07", mark, r"^07\.?$")
+    # Over the digits: each position as the cursor comes to it. Orca 48 speaks a single
+    # character without its "SPEECH OUTPUT" record (its debug output has only "Speaking '7'
+    # as char"): there, only that nothing else is said can be heard.
+    try:
+        from orca import orca_platform
+        records_characters = int(orca_platform.version.split(".")[0]) < 48
+    except (ImportError, AttributeError, ValueError):
+        records_characters = True
+    for key, digit in (("Left", "7"), ("Left", "0"), ("Right", "7")):
+        mark = player.press(key)
+        if records_characters:
+            player.hears(f"{key} onto the {digit}", mark, rf"^{digit}\.?$")
+        else:
+            player.speech.settle()
+            said = player.speech.since(mark)
+            results.check(f"{key} onto the {digit}: Orca says nothing but the digit",
+                          all(re.fullmatch(rf"{digit}\.?", t) for t in said), f"said {said!r}")
+            print(f"      said {said!r}", flush=True)
+    # The focus back in the field, from OK, either way round: its name, then '07' whole.
+    for key in ("Tab", "shift+Tab"):
+        player.press(key)
+        mark = player.press(key)
+        player.hears(f"{key} from OK back to the field: its name", mark,
+                     r"^Welchen Spalte Streichen\? text")
+        whole(f"{key} from OK back to the field: '07'", mark, "07")
+    player.press("End")
     player.press("BackSpace")
     mark = player.press("KP_Enter")
     player.hears("Where Am I after BackSpace", mark, r"^0_\.?$")
