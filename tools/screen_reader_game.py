@@ -18,8 +18,9 @@ SCORING_ROWS = 13
 WAIT_S = 8  # what one key makes Orca say
 ROLL_S = 12  # a roll to stop and be heard
 ROLL = r"^Wurf ([123]) von 3: ([1-6](?:, [1-6]){4}), alle nicht rot\.?$"
-# Orca reads a table's whole row on a move to another row: each player's cell in turn.
-CELL = r"^{label}, {name}: (.+?)\.?$"
+# Orca reads a table's whole row on a move to another row: each player's cell in turn. Where it
+# takes the move for one into another column, it names that column's header first.
+CELL = r"^(?:{name} column header )?{label}, {name}: (.+?)\.?$"
 MENU = r"\bmenu\b"
 
 
