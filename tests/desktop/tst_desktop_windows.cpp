@@ -735,9 +735,6 @@ void DesktopWindowsTest::windowsStayOnAShrinkingScreen_data() {
 void DesktopWindowsTest::windowsStayOnAShrinkingScreen() {
     QFETCH(QString, window);
     QFETCH(QSize, screen);
-    if (WindowManagerRuns() && WindowManagerName() != QStringLiteral("openbox")) {
-        QSKIP("a change of the screen is tried under openbox and without a window manager");
-    }
     const QSize original = ScreenSize();
     // The screen as it was for the tests after this one, whatever happens here.
     const auto restore = qScopeGuard([original] {
@@ -753,6 +750,9 @@ void DesktopWindowsTest::windowsStayOnAShrinkingScreen() {
         for (const auto& [shown, at] : windows) {
             QVERIFY(SettledFrame(shown));
         }
+        // Long after the windows came up, when the game no longer places a window it has just
+        // shown.
+        QTest::qWait(2000);
         QVERIFY2(ResizeScreen(screen), "xrandr made the screen smaller");
         for (const auto& [shown, at] : windows) {
             QTest::qWait(300);
