@@ -152,7 +152,13 @@ private:
         const std::optional<QPoint> now = frameTopLeft(frame);
         const bool still = now && now == last_;
         last_ = now;
-        if (still && *now != wanted) {
+        const QPoint toFrame(frame.left(), frame.top());
+        // Where it stands, but the toolkit places it elsewhere: under icewm always, and anywhere
+        // for the moments until the toolkit hears that the window manager moved the window.
+        const bool toolkitElsewhere = still && *now + toFrame != window_->geometry().topLeft();
+        // After a change of the screen the window manager has just moved the window (icewm): a
+        // move by the difference from the toolkit's idea would overshoot.
+        if (still && *now != wanted && !(anchor_ && toolkitElsewhere)) {
             if (now == correctedFrom_) {
                 // Put straight back where it stood (icewm keeps a window larger than the screen
                 // with its own area at the top-left corner): asking again would only make the
@@ -164,13 +170,11 @@ private:
             last_.reset();
             correctedFrom_ = now;
             moveFrameBy(*now, wanted);
-        } else if (still &&
-                   *now + QPoint(frame.left(), frame.top()) != window_->geometry().topLeft()) {
-            // Where it stands, but the toolkit places it elsewhere (icewm): what it tells of
-            // the window, to a screen reader too, would be off. Telling the toolkit the place the
-            // window has already is no move for the window manager.
+        } else if (toolkitElsewhere) {
+            // What the toolkit tells of the window, to a screen reader too, would be off.
+            // Telling it the place the window has already is no move for the window manager.
             ++corrections_;
-            window_->setGeometry(QRect(*now + QPoint(frame.left(), frame.top()), window_->size()));
+            window_->setGeometry(QRect(*now + toFrame, window_->size()));
         }
     }
 
