@@ -22,7 +22,7 @@ namespace {
 // How long after showing a window the window manager may still frame or move it, and how often
 // the keeper looks.
 constexpr int SettleMs = 1500;
-constexpr int LookEveryMs = 30;
+constexpr int LookEveryMs = 10;
 // A window manager that keeps moving the window back is given its way after a few tries.
 constexpr int MaxCorrections = 4;
 
