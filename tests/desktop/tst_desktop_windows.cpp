@@ -88,15 +88,23 @@ public:
         process_.kill();
         process_.waitForFinished(5000);
     }
-    // Whether the player could click into it.
-    bool clickInto() {
+    // Empty when the player could click into it, else what went wrong.
+    QString clickInto() {
         const WId window = FindWindow(QStringLiteral("xmessage"));
-        const std::optional<Frame> frame = window ? SettledFrameOf(window) : std::nullopt;
-        if (!frame) {
-            return false;
+        if (!window) {
+            return QStringLiteral("no xmessage window");
         }
-        Click(frame->client.center());
-        return QTest::qWaitFor([&] { return InputFocus() == window; }, 5000);
+        const std::optional<Frame> frame = SettledFrameOf(window);
+        if (!frame) {
+            return QStringLiteral("xmessage's window has no frame that stands still");
+        }
+        // Into the message, above the button that would end it.
+        Click(QPoint(frame->client.center().x(), frame->client.top() + 8));
+        if (!QTest::qWaitFor([&] { return InputFocus() == window; }, 5000)) {
+            return QStringLiteral("a click at the message left the keyboard with 0x%1")
+                .arg(InputFocus(), 0, 16);
+        }
+        return {};
     }
 
 private:
@@ -772,7 +780,8 @@ void DesktopWindowsTest::resumeBoxCannotBeLost() {
         QVERIFY(SettledFrame(box));
         QTRY_COMPARE(InputFocus(), box->winId());
         if (elsewhere) {
-            QVERIFY2(other.emplace().clickInto(), "the player is in another program");
+            const QString problem = other.emplace().clickInto();
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         RequestMinimised(box->winId());
         if (!QTest::qWaitFor([&] { return !FrameOf(box->winId()); }, 2000)) {
