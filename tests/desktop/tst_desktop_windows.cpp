@@ -775,18 +775,12 @@ void DesktopWindowsTest::resumeBoxCannotBeLost() {
     std::optional<OtherProgram> other;
     ModalScript script;
     bool cameBack = false;
-    QString keptKeyboard; // where the window manager does not let the player leave the box
     script.then([&](QWidget* box) {
         CloseOnFailure closer(box);
         QVERIFY(SettledFrame(box));
         QTRY_COMPARE(InputFocus(), box->winId());
         if (elsewhere) {
             const QString problem = other.emplace().clickInto();
-            if (!problem.isEmpty() && InputFocus() == box->winId()) {
-                keptKeyboard = problem;
-                Keys({QStringLiteral("Return")});
-                return;
-            }
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         RequestMinimised(box->winId());
@@ -809,13 +803,6 @@ void DesktopWindowsTest::resumeBoxCannotBeLost() {
     ParkPointer();
     FrageFortsetzen();
     QTRY_COMPARE(script.pending(), 0);
-    if (!keptKeyboard.isEmpty()) {
-        // fluxbox 1.3.7: the player cannot be in another program while the box is up, so the box
-        // cannot be minimised from there either.
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QSKIP(qPrintable(QStringLiteral("the window manager keeps the keyboard with the box (%1)")
-                             .arg(keptKeyboard)));
-    }
     QVERIFY(cameBack);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
