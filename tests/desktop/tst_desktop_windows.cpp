@@ -88,23 +88,15 @@ public:
         process_.kill();
         process_.waitForFinished(5000);
     }
-    // Empty when the player could click into it, else what went wrong.
-    QString clickInto() {
+    // Whether the player could click into it.
+    bool clickInto() {
         const WId window = FindWindow(QStringLiteral("xmessage"));
-        if (!window) {
-            return QStringLiteral("no xmessage window");
-        }
-        const std::optional<Frame> frame = SettledFrameOf(window);
+        const std::optional<Frame> frame = window ? SettledFrameOf(window) : std::nullopt;
         if (!frame) {
-            return QStringLiteral("xmessage's window has no frame that stands still");
+            return false;
         }
-        // Into the message, above the button that would end it.
-        Click(QPoint(frame->client.center().x(), frame->client.top() + 8));
-        if (!QTest::qWaitFor([&] { return InputFocus() == window; }, 5000)) {
-            return QStringLiteral("a click at the message left the keyboard with 0x%1")
-                .arg(InputFocus(), 0, 16);
-        }
-        return {};
+        Click(frame->client.center());
+        return QTest::qWaitFor([&] { return InputFocus() == window; }, 5000);
     }
 
 private:
@@ -780,8 +772,7 @@ void DesktopWindowsTest::resumeBoxCannotBeLost() {
         QVERIFY(SettledFrame(box));
         QTRY_COMPARE(InputFocus(), box->winId());
         if (elsewhere) {
-            const QString problem = other.emplace().clickInto();
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY2(other.emplace().clickInto(), "the player is in another program");
         }
         RequestMinimised(box->winId());
         if (!QTest::qWaitFor([&] { return !FrameOf(box->winId()); }, 2000)) {
