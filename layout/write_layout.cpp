@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,49 +39,32 @@ std::string Layout() {
     for (int row = 1; row <= quintolo::Zeilenzahl; ++row) {
         labels += (row > 1 ? ", " : "") + Quoted(quintolo::Zeilenname(row));
     }
-    return "{\n"
-           "  \"main_window_position\": " +
-           Pair(main::Position.x(), main::Position.y()) +
-           ",\n"
-           "  \"secondary_window_position\": " +
-           Pair(quintolo::SecondaryWindowPosition.x(), quintolo::SecondaryWindowPosition.y()) +
-           ",\n"
-           "  \"client_size\": " +
-           Pair(main::ClientSize.width(), main::ClientSize.height()) +
-           ",\n"
-           "  \"status_height\": " +
-           std::to_string(main::StatusHeight) +
-           ",\n"
-           "  \"dice_left\": " +
-           std::to_string(main::DiceLeft) +
-           ",\n"
-           "  \"dice_top\": " +
-           std::to_string(main::DiceTop) +
-           ",\n"
-           "  \"dice_step\": " +
-           std::to_string(main::DiceStep) +
-           ",\n"
-           "  \"dice_size\": " +
-           std::to_string(quintolo::kDiceSquareSize) +
-           ",\n"
-           "  \"turn_button\": [" +
-           std::to_string(button.x()) + ", " + std::to_string(button.y()) + ", " +
-           std::to_string(button.width()) + ", " + std::to_string(button.height()) +
-           "],\n"
-           "  \"grid_position\": " +
-           Pair(main::GridPosition.x(), main::GridPosition.y()) +
-           ",\n"
-           "  \"grid_frame\": " +
-           std::to_string(TStringGrid::FrameWidth) +
-           ",\n"
-           "  \"cell_size\": " +
-           Pair(TStringGrid::ColWidth, TStringGrid::RowHeight) +
-           ",\n"
-           "  \"grid_line\": " +
-           std::to_string(TStringGrid::GridLine) +
-           ",\n"
-           "  \"row_labels\": [" +
-           labels + "]\n}\n";
+    const std::pair<const char*, std::string> entries[] = {
+        {"main_window_position", Pair(main::Position.x(), main::Position.y())},
+        {"secondary_window_position",
+         Pair(quintolo::SecondaryWindowPosition.x(), quintolo::SecondaryWindowPosition.y())},
+        {"client_size", Pair(main::ClientSize.width(), main::ClientSize.height())},
+        {"status_height", std::to_string(main::StatusHeight)},
+        {"dice_left", std::to_string(main::DiceLeft)},
+        {"dice_top", std::to_string(main::DiceTop)},
+        {"dice_step", std::to_string(main::DiceStep)},
+        {"dice_size", std::to_string(quintolo::kDiceSquareSize)},
+        {"turn_button", "[" + std::to_string(button.x()) + ", " + std::to_string(button.y()) +
+                            ", " + std::to_string(button.width()) + ", " +
+                            std::to_string(button.height()) + "]"},
+        {"grid_position", Pair(main::GridPosition.x(), main::GridPosition.y())},
+        {"grid_frame", std::to_string(TStringGrid::FrameWidth)},
+        {"cell_size", Pair(TStringGrid::ColWidth, TStringGrid::RowHeight)},
+        {"grid_line", std::to_string(TStringGrid::GridLine)},
+        {"row_labels", "[" + labels + "]"},
+    };
+    std::string json = "{";
+    const char* separator = "\n  ";
+    for (const auto& [key, value] : entries) {
+        json += separator + Quoted(key) + ": " + value;
+        separator = ",\n  ";
+    }
+    return json + "\n}\n";
 }
 
 } // namespace
