@@ -22,7 +22,7 @@ namespace {
 // How long after showing a window the window manager may still frame or move it, and how often
 // the keeper looks.
 constexpr int SettleMs = 1500;
-constexpr int LookEveryMs = 30;
+constexpr int LookEveryMs = 10;
 // A window manager that keeps moving the window back is given its way after a few tries.
 constexpr int MaxCorrections = 4;
 
@@ -53,11 +53,7 @@ public:
         window->installEventFilter(this);
         look_.setInterval(LookEveryMs);
         connect(&look_, &QTimer::timeout, this, [this] { correct(); });
-        X11FollowScreenSize(this, [this](QSize) {
-            if (QScreen* screen = screenOf(window_)) {
-                keepOn(areaOf(screen));
-            }
-        });
+        X11FollowScreenSize(this, [this](QSize) { screenChanged(); });
     }
 
     void setRule(PlacementRule rule) { rule_ = std::move(rule); }
@@ -67,10 +63,8 @@ public:
     void watch() {
         keepWithMainWindow(window_);
         followScreen();
-        corrections_ = 0;
-        last_.reset();
-        shown_.start();
-        look_.start();
+        anchor_.reset();
+        startLooking();
     }
 
     // Where the rule puts the frame, by the frame known now.
@@ -119,6 +113,20 @@ private:
         window_->setGeometry(QRect(window_->geometry().topLeft() + (to - from), window_->size()));
     }
 
+    void startLooking() {
+        corrections_ = 0;
+        last_.reset();
+        correctedFrom_.reset();
+        shown_.start();
+        look_.start();
+    }
+
+    // Where the frame belongs now: by the rule, or after a change of the screen, where it stood
+    // before, moved just so far that it lies on the screen.
+    QPoint wantedFor(QSize outer, QRect area) const {
+        return anchor_ ? keptInside(QRect(*anchor_, outer), area) : rule_(outer, area);
+    }
+
     void correct() {
         if (!shown_.isValid() || shown_.elapsed() > SettleMs || corrections_ >= MaxCorrections) {
             look_.stop();
@@ -138,23 +146,35 @@ private:
             return;
         }
         const QMargins frame = frameMargins(window_);
-        const QPoint wanted = rule_(window_->size().grownBy(frame), areaOf(screen));
+        const QPoint wanted = wantedFor(window_->size().grownBy(frame), areaOf(screen));
         // Only a place that has stood still since the last look: while the window manager is
         // still framing the window, it passes through others.
         const std::optional<QPoint> now = frameTopLeft(frame);
         const bool still = now && now == last_;
         last_ = now;
-        if (still && *now != wanted) {
+        const QPoint toFrame(frame.left(), frame.top());
+        // Where it stands, but the toolkit places it elsewhere: under icewm always, and anywhere
+        // for the moments until the toolkit hears that the window manager moved the window.
+        const bool toolkitElsewhere = still && *now + toFrame != window_->geometry().topLeft();
+        // After a change of the screen the window manager has just moved the window (icewm): a
+        // move by the difference from the toolkit's idea would overshoot.
+        if (still && *now != wanted && !(anchor_ && toolkitElsewhere)) {
+            if (now == correctedFrom_) {
+                // Put straight back where it stood (icewm keeps a window larger than the screen
+                // with its own area at the top-left corner): asking again would only make the
+                // window jump to and fro.
+                look_.stop();
+                return;
+            }
             ++corrections_;
             last_.reset();
+            correctedFrom_ = now;
             moveFrameBy(*now, wanted);
-        } else if (still &&
-                   *now + QPoint(frame.left(), frame.top()) != window_->geometry().topLeft()) {
-            // Where it stands, but the toolkit places it elsewhere (icewm): what it tells of
-            // the window, to a screen reader too, would be off. Telling the toolkit the place the
-            // window has already is no move for the window manager.
+        } else if (toolkitElsewhere) {
+            // What the toolkit tells of the window, to a screen reader too, would be off.
+            // Telling it the place the window has already is no move for the window manager.
             ++corrections_;
-            window_->setGeometry(QRect(*now + QPoint(frame.left(), frame.top()), window_->size()));
+            window_->setGeometry(QRect(*now + toFrame, window_->size()));
         }
     }
 
@@ -169,8 +189,7 @@ private:
         }
         followed_ = screen;
         if (screen) {
-            connect(screen, &QScreen::availableGeometryChanged, this,
-                    [this](const QRect& area) { keepOn(area); });
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { screenChanged(); });
         }
     }
 
@@ -191,23 +210,21 @@ private:
         return area & QRect(QPoint(0, 0), size);
     }
 
-    void keepOn(QRect area) {
+    // A change of the screen's size: the window is moved just so far from where it stood that it
+    // lies on the screen again, and kept there while the window manager answers the change in
+    // its own way (icewm moves every window to the top-left corner).
+    void screenChanged() {
         if (!window_->isVisible() || large(window_)) {
             return;
         }
-        if (QScreen* screen = screenOf(window_)) {
-            area = within(area, screen);
+        if (!anchor_ || !look_.isActive()) {
+            // Where the toolkit last heard the window stood: the events that tell of the window
+            // manager's own answer come after the change.
+            const QMargins frame = frameMargins(window_);
+            anchor_ = window_->geometry().topLeft() - QPoint(frame.left(), frame.top());
         }
-        const QMargins frame = frameMargins(window_);
-        const std::optional<QPoint> now = frameTopLeft(frame);
-        if (!now) {
-            return;
-        }
-        const QRect outer(*now, window_->size().grownBy(frame));
-        const QPoint inside = keptInside(outer, area);
-        if (inside != outer.topLeft()) {
-            moveFrameBy(outer.topLeft(), inside);
-        }
+        startLooking();
+        correct();
     }
 
     QWidget* window_;
@@ -216,6 +233,10 @@ private:
     QTimer look_;
     int corrections_ = 0;
     std::optional<QPoint> last_;
+    // Where the keeper last moved the window from.
+    std::optional<QPoint> correctedFrom_;
+    // Where the frame stood before the screen changed, while the window is brought back onto it.
+    std::optional<QPoint> anchor_;
     QPointer<QScreen> followed_;
 };
 

@@ -8,6 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace quintolo {
 
 namespace {
@@ -22,12 +25,59 @@ QWidget* shownMainWindow(const QWidget* besides) {
     return nullptr;
 }
 
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A window that the toolkit shows and the X server does not: the window manager minimised it.
+// The toolkit does not always hear of that (not for a window that had lost the keyboard to
+// another program), and then takes it for shown.
+bool minimised(QWidget* window) {
+    if (window->isMinimized()) {
+        return true;
+    }
+    xcb_connection_t* c = connection();
+    if (!c || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created)) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    return reply && reply->map_state != XCB_MAP_STATE_VIEWABLE;
+}
+
+void bringBack(QWidget* modal) {
+    // Mapped anew, the window leaves the minimised state (the window manager gives it back
+    // when asked so); only then can the toolkit hand it the keyboard.
+    if (xcb_connection_t* c = connection(); c && modal->testAttribute(Qt::WA_WState_Created)) {
+        xcb_map_window(c, static_cast<xcb_window_t>(modal->winId()));
+        xcb_flush(c);
+    }
+    modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
+}
+
 void bringBackMinimisedModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isMinimized()) {
-        modal->showNormal();
-        modal->raise();
-        modal->activateWindow();
+    if (modal && minimised(modal)) {
+        bringBack(modal);
+    }
+}
+
+// A modal window minimised while no main window is on the screen comes back at once: before the
+// main window is shown (the offer of the last game at the start), or where the window manager
+// minimised the main window with it, there is no window of the game left to turn to, and where
+// the player was in another program, the game does not even hear of leaving or coming back.
+void bringBackModalAlone() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !minimised(modal)) {
+        return;
+    }
+    QWidget* main = shownMainWindow(modal);
+    if (!main || minimised(main)) {
+        bringBack(modal);
     }
 }
 
@@ -43,6 +93,8 @@ public:
         const auto type = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
         if (type == XCB_BUTTON_PRESS || type == XCB_FOCUS_IN) {
             QTimer::singleShot(0, qApp, [] { bringBackMinimisedModal(); });
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            QTimer::singleShot(0, qApp, [] { bringBackModalAlone(); });
         }
         return false;
     }

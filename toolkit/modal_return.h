@@ -2,7 +2,7 @@
 // Boxes and dialogs belong to the main window: the window manager is told that they stand for it
 // (and so gives them no task-bar entry of their own), and a modal one that the window manager
 // let the player minimise comes back as soon as the player turns to the main window, which it
-// blocks.
+// blocks; at once where no main window is left on the screen to turn to.
 
 class QWidget;
 

@@ -9,6 +9,7 @@
 #include "ui/main_window_layout.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +74,8 @@ private slots:
     void withoutADisplay();
     void startsAsAPlayerSeesIt_data();
     void startsAsAPlayerSeesIt();
+    void mainWindowStaysOnAShrinkingScreen_data();
+    void mainWindowStaysOnAShrinkingScreen();
     void waylandSessionRunsOnX();
 };
 
@@ -181,6 +184,53 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     QCOMPARE(game.process().exitCode(), 0);
     const QString said = QString::fromLocal8Bit(game.process().readAllStandardError());
     QVERIFY2(!said.contains(QLatin1String(PluginWarning)), qPrintable(said));
+}
+
+void DesktopStartTest::mainWindowStaysOnAShrinkingScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    // Too small for the window; large enough for it where it stands; between the two.
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+}
+
+// Made smaller while the game runs, the screen keeps the main window, and however the window
+// manager answers the change (icewm moves every window to the top-left corner), the window stands
+// where the game put it, moved just so far that it lies on the screen.
+void DesktopStartTest::mainWindowStaysOnAShrinkingScreen() {
+    QFETCH(QSize, screen);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QSKIP("needs the X display of the desktop tests");
+    }
+    const QSize original = ScreenSize();
+    const auto restore = qScopeGuard([original] {
+        if (!ResizeScreen(original)) {
+            qWarning("the screen did not take its size back");
+        }
+    });
+    ParkPointer();
+    Game game(Terminal());
+    const WId names = FindWindow(QStringLiteral("Namen der Spieler eingeben"));
+    if (!names) {
+        QFAIL(qPrintable(game.whyNoWindow("names dialog")));
+    }
+    QTRY_COMPARE(InputFocus(), names);
+    Type(QStringLiteral("Anna"));
+    Keys({QStringLiteral("Return")});
+    const WId main = FindWindow(QStringLiteral("Quintolo"));
+    if (!main) {
+        QFAIL(qPrintable(game.whyNoWindow("main window")));
+    }
+    QVERIFY(SettledFrameOf(main));
+    // A player changes the screen long after the window came up, when the game no longer
+    // places a window it has just shown.
+    QTest::qWait(2000);
+    QVERIFY2(ResizeScreen(screen), "xrandr made the screen smaller");
+    // Past the moments in which the window manager and the game place it anew.
+    QTest::qWait(2000);
+    const std::optional<Frame> frame = SettledFrameOf(main);
+    QVERIFY(frame);
+    CheckPlaced(*frame, quintolo::MainWindowLayout::Position, 1);
 }
 
 void DesktopStartTest::waylandSessionRunsOnX() {

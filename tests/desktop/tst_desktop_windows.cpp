@@ -18,9 +18,11 @@
 #include "toolkit/message_boxes.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
+#include "ui/saved_game.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -71,6 +73,34 @@ public:
 
 private:
     QPointer<QWidget> modal_;
+};
+
+// Another program's window, which the player clicks into, so that the keyboard is no longer the
+// game's; gone again with the object.
+class OtherProgram {
+public:
+    OtherProgram() {
+        process_.start(QStringLiteral("xmessage"),
+                       {QStringLiteral("-geometry"), QStringLiteral("+0+0"),
+                        QStringLiteral("ein anderes Programm")});
+    }
+    ~OtherProgram() {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    // Whether the player could click into it.
+    bool clickInto() {
+        const WId window = FindWindow(QStringLiteral("xmessage"));
+        const std::optional<Frame> frame = window ? SettledFrameOf(window) : std::nullopt;
+        if (!frame) {
+            return false;
+        }
+        Click(frame->client.center());
+        return QTest::qWaitFor([&] { return InputFocus() == window; }, 5000);
+    }
+
+private:
+    QProcess process_;
 };
 
 // Every control of the window with its place in the client area, the status bar's included.
@@ -151,6 +181,8 @@ private slots:
     void closeCommandAsks();
     void boxesStandForTheMainWindow_data();
     void boxesStandForTheMainWindow();
+    void resumeBoxCannotBeLost_data();
+    void resumeBoxCannotBeLost();
     void windowsStayOnAShrinkingScreen_data();
     void windowsStayOnAShrinkingScreen();
 
@@ -717,6 +749,55 @@ void DesktopWindowsTest::boxesStandForTheMainWindow() {
     QVERIFY2(WRolls(), "W rolls after the box");
 }
 
+// The offer of the last game comes before any other window of the game: minimised, with no task
+// bar and no window of the game to turn to, it would leave the player nothing to bring it back by.
+void DesktopWindowsTest::resumeBoxCannotBeLost_data() {
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("minimised with the keyboard on it") << false;
+    // As a pager does it while the player works in another program: the game is not told that
+    // the player left it, nor that the player comes back.
+    QTest::newRow("minimised while another program has the keyboard") << true;
+}
+
+void DesktopWindowsTest::resumeBoxCannotBeLost() {
+    QFETCH(bool, elsewhere);
+    if (!WindowManagerRuns()) {
+        QSKIP("only a window manager minimises");
+    }
+    std::optional<OtherProgram> other;
+    ModalScript script;
+    bool cameBack = false;
+    script.then([&](QWidget* box) {
+        CloseOnFailure closer(box);
+        QVERIFY(SettledFrame(box));
+        QTRY_COMPARE(InputFocus(), box->winId());
+        if (elsewhere) {
+            QVERIFY2(other.emplace().clickInto(), "the player is in another program");
+        }
+        RequestMinimised(box->winId());
+        if (!QTest::qWaitFor([&] { return !FrameOf(box->winId()); }, 2000)) {
+            qInfo("the window manager does not minimise this box");
+        }
+        // Nothing done: there is nothing the player could do.
+        cameBack = QTest::qWaitFor([&] { return FrameOf(box->winId()).has_value(); }, 5000);
+        QVERIFY(cameBack);
+        // Back on the screen; a window manager may leave the keyboard with the program the
+        // player is in (icewm, mutter), and the player clicks into the box.
+        if (elsewhere && !QTest::qWaitFor([&] { return InputFocus() == box->winId(); }, 1000)) {
+            const std::optional<TitleButtons> title = TitleButtonsOf(box->winId());
+            QVERIFY(title);
+            Click(title->title);
+        }
+        QTRY_COMPARE(InputFocus(), box->winId());
+        Keys({QStringLiteral("Return")});
+    });
+    ParkPointer();
+    FrageFortsetzen();
+    QTRY_COMPARE(script.pending(), 0);
+    QVERIFY(cameBack);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
 QTEST_MAIN(DesktopWindowsTest)
 void DesktopWindowsTest::windowsStayOnAShrinkingScreen_data() {
     QTest::addColumn<QString>("window");
@@ -735,9 +816,6 @@ void DesktopWindowsTest::windowsStayOnAShrinkingScreen_data() {
 void DesktopWindowsTest::windowsStayOnAShrinkingScreen() {
     QFETCH(QString, window);
     QFETCH(QSize, screen);
-    if (WindowManagerRuns() && WindowManagerName() != QStringLiteral("openbox")) {
-        QSKIP("a change of the screen is tried under openbox and without a window manager");
-    }
     const QSize original = ScreenSize();
     // The screen as it was for the tests after this one, whatever happens here.
     const auto restore = qScopeGuard([original] {
@@ -753,6 +831,9 @@ void DesktopWindowsTest::windowsStayOnAShrinkingScreen() {
         for (const auto& [shown, at] : windows) {
             QVERIFY(SettledFrame(shown));
         }
+        // Long after the windows came up, when the game no longer places a window it has just
+        // shown.
+        QTest::qWait(2000);
         QVERIFY2(ResizeScreen(screen), "xrandr made the screen smaller");
         for (const auto& [shown, at] : windows) {
             QTest::qWait(300);

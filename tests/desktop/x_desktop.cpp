@@ -294,7 +294,13 @@ bool ResizeScreen(QSize size) {
         arguments << QStringLiteral("--output") << output.captured(1) << QStringLiteral("--mode")
                   << wanted;
     }
-    Tool(QStringLiteral("xrandr"), arguments, true);
+    // While the program goes on, as when a player makes the change: it hears of the change at
+    // once, before the window manager has answered it in its own way.
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), arguments);
+    if (!QTest::qWaitFor([&] { return xrandr.state() == QProcess::NotRunning; }, 10000)) {
+        qWarning("xrandr did not finish");
+    }
     return ScreenSize() == size;
 }
 
@@ -324,11 +330,20 @@ void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale) {
         // Where the point puts the frame, moved back just so far that it fits; a frame larger
         // than the area keeps its top-left edges on the area's.
         const QPoint want = (QPointF(*at) * scale).toPoint();
-        const auto along = [](int wanted, int length, int first, int extent) {
-            return length > extent ? first : std::clamp(wanted, first, first + extent - length);
+        // icewm keeps the window's own area on the available area and puts a window larger than
+        // that with its own top-left corner there, the frame's edges beyond: it takes no other
+        // place for it, however the program asks.
+        const bool ownAreaFirst = WindowManagerName() == QStringLiteral("icewm");
+        const auto along = [ownAreaFirst](int wanted, int length, int first, int extent,
+                                          int frameBefore) {
+            if (length > extent) {
+                return ownAreaFirst ? first - frameBefore : first;
+            }
+            return std::clamp(wanted, first, first + extent - length);
         };
-        const QPoint expected(along(want.x(), outer.width(), area.x(), area.width()),
-                              along(want.y(), outer.height(), area.y(), area.height()));
+        const QPoint expected(
+            along(want.x(), outer.width(), area.x(), area.width(), frame.extents.left()),
+            along(want.y(), outer.height(), area.y(), area.height(), frame.extents.top()));
         QVERIFY2(qAbs(outer.x() - expected.x()) <= slack && qAbs(outer.y() - expected.y()) <= slack,
                  qPrintable(seen +
                             QStringLiteral(", not at %1,%2").arg(expected.x()).arg(expected.y())));

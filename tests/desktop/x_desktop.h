@@ -84,8 +84,9 @@ bool ResizeScreen(QSize size);
 
 // Checks, as a Qt Test check, that the frame stands where the game puts it: with its top-left
 // corner at the point given in the game's pixels, or centred on the available area without one;
-// in either case moved just so far that the whole frame lies on the screen. The game's pixels are
-// `scale` device pixels.
+// in either case moved just so far that the whole frame lies on the screen, and a frame larger
+// than the screen with its top-left corner on it (under icewm, the window's own top-left corner:
+// its rule). The game's pixels are `scale` device pixels.
 void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale);
 
 } // namespace quintolo::desktop
