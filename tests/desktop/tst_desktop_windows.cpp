@@ -696,19 +696,27 @@ void DesktopWindowsTest::closeCommandAsks() {
 void DesktopWindowsTest::boxesStandForTheMainWindow_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("answer");
-    QTest::newRow("About box") << QStringList{QStringLiteral("alt+h"), QStringLiteral("i")}
-                               << QStringList{QStringLiteral("Return")};
+    QTest::addColumn<bool>("elsewhere");
+    const QStringList about{QStringLiteral("alt+h"), QStringLiteral("i")};
+    const QStringList query{QStringLiteral("alt+s"), QStringLiteral("b")};
+    QTest::newRow("About box") << about << QStringList{QStringLiteral("Return")} << false;
     QTest::newRow("instructions window")
         << QStringList{QStringLiteral("F1")}
-        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")};
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << false;
     QTest::newRow("close query, Abbrechen")
-        << QStringList{QStringLiteral("alt+s"), QStringLiteral("b")}
-        << QStringList{QStringLiteral("Escape")};
+        << query << QStringList{QStringLiteral("Escape")} << false;
+    // As a pager does it while the player works in another program; the player then comes back
+    // by a click on the main window.
+    QTest::newRow("About box, minimised while another program has the keyboard")
+        << about << QStringList{QStringLiteral("Return")} << true;
+    QTest::newRow("close query, minimised while another program has the keyboard")
+        << query << QStringList{QStringLiteral("Escape")} << true;
 }
 
 void DesktopWindowsTest::boxesStandForTheMainWindow() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, answer);
+    QFETCH(bool, elsewhere);
     if (!WindowManagerRuns()) {
         QSKIP("only a window manager minimises");
     }
@@ -716,11 +724,15 @@ void DesktopWindowsTest::boxesStandForTheMainWindow() {
     const WId main = window_->winId();
     WId transientFor = 0;
     bool cameBack = false;
+    std::optional<OtherProgram> other;
     script_->then([&](QWidget* box) {
         CloseOnFailure closer(box);
         QVERIFY(SettledFrame(box));
         transientFor = TransientFor(box->winId());
         QTRY_COMPARE(InputFocus(), box->winId());
+        if (elsewhere) {
+            QVERIFY2(other.emplace().clickInto(), "the player is in another program");
+        }
         // Minimised where the window manager lets it, the box comes back when the player
         // clicks the main window: with no task bar, nothing else would bring it back.
         RequestMinimised(box->winId());
