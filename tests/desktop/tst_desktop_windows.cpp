@@ -746,6 +746,14 @@ void DesktopWindowsTest::boxesStandForTheMainWindow() {
         }
         cameBack = QTest::qWaitFor([&] { return FrameOf(box->winId()).has_value(); }, 5000);
         QVERIFY(cameBack);
+        // Back on the screen; a window manager that brings the box back itself may leave the
+        // keyboard with the program the player came from (icewm), and the player clicks into
+        // the box.
+        if (elsewhere && !QTest::qWaitFor([&] { return InputFocus() == box->winId(); }, 1000)) {
+            const std::optional<TitleButtons> title = TitleButtonsOf(box->winId());
+            QVERIFY(title);
+            Click(title->title);
+        }
         QTRY_COMPARE(InputFocus(), box->winId());
         Keys(answer);
     });
