@@ -82,7 +82,7 @@ public:
     OtherProgram() {
         process_.start(QStringLiteral("xmessage"),
                        {QStringLiteral("-geometry"), QStringLiteral("+0+0"),
-                        QStringLiteral("ein anderes Programm")});
+                        QStringLiteral("-title"), Title, QStringLiteral("ein anderes Programm")});
     }
     ~OtherProgram() {
         process_.kill();
@@ -90,7 +90,7 @@ public:
     }
     // Whether the player could click into it.
     bool clickInto() {
-        const WId window = FindWindow(QStringLiteral("xmessage"));
+        const WId window = FindWindow(Title);
         const std::optional<Frame> frame = window ? SettledFrameOf(window) : std::nullopt;
         if (!frame) {
             return false;
@@ -100,6 +100,8 @@ public:
     }
 
 private:
+    // A title of its own: a window manager may show messages of its own through xmessage.
+    static inline const QString Title = QStringLiteral("anderes Programm");
     QProcess process_;
 };
 
