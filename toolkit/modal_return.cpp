@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -81,17 +82,54 @@ void bringBackModalAlone() {
     }
 }
 
+// The major opcode of the X input extension, by which the toolkit takes its pointer events where
+// the server has it; 0 where it has not.
+std::uint8_t inputExtension() {
+    static const std::uint8_t opcode = [] {
+        xcb_connection_t* c = connection();
+        if (!c) {
+            return std::uint8_t(0);
+        }
+        static constexpr char name[] = "XInputExtension";
+        std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr),
+            &std::free);
+        return reply && reply->present ? reply->major_opcode : std::uint8_t(0);
+    }();
+    return opcode;
+}
+
+// A press of a mouse button on one of the program's windows, as the core protocol or the input
+// extension brings it.
+bool buttonPress(const xcb_generic_event_t* event) {
+    const auto type = event->response_type & 0x7f;
+    if (type == XCB_BUTTON_PRESS) {
+        return true;
+    }
+    // The extension's own event number for a button pressed on a window.
+    constexpr std::uint16_t extensionButtonPress = 4;
+    if (type != XCB_GE_GENERIC) {
+        return false;
+    }
+    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+    return generic->extension != 0 && generic->extension == inputExtension() &&
+           generic->event_type == extensionButtonPress;
+}
+
 // A click or the focus on any of the program's X windows: the toolkit itself drops both for a
 // window that a modal one blocks, and its handing of the focus on to the modal window does
-// nothing for one that is minimised.
+// nothing for one that is minimised. A window manager may keep the focus from the main window
+// while its modal window is minimised (it hands it to the modal window, which cannot take it),
+// and then the click is all the program hears of the player's coming back.
 class TurnedTo : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") {
             return false;
         }
-        const auto type = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
-        if (type == XCB_BUTTON_PRESS || type == XCB_FOCUS_IN) {
+        const auto* event = static_cast<xcb_generic_event_t*>(message);
+        const auto type = event->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN || buttonPress(event)) {
             QTimer::singleShot(0, qApp, [] { bringBackMinimisedModal(); });
         } else if (type == XCB_UNMAP_NOTIFY) {
             QTimer::singleShot(0, qApp, [] { bringBackModalAlone(); });

@@ -82,7 +82,7 @@ public:
     OtherProgram() {
         process_.start(QStringLiteral("xmessage"),
                        {QStringLiteral("-geometry"), QStringLiteral("+0+0"),
-                        QStringLiteral("ein anderes Programm")});
+                        QStringLiteral("-title"), Title, QStringLiteral("ein anderes Programm")});
     }
     ~OtherProgram() {
         process_.kill();
@@ -90,7 +90,7 @@ public:
     }
     // Whether the player could click into it.
     bool clickInto() {
-        const WId window = FindWindow(QStringLiteral("xmessage"));
+        const WId window = FindWindow(Title);
         const std::optional<Frame> frame = window ? SettledFrameOf(window) : std::nullopt;
         if (!frame) {
             return false;
@@ -100,6 +100,8 @@ public:
     }
 
 private:
+    // A title of its own: a window manager may show messages of its own through xmessage.
+    static inline const QString Title = QStringLiteral("anderes Programm");
     QProcess process_;
 };
 
@@ -696,19 +698,27 @@ void DesktopWindowsTest::closeCommandAsks() {
 void DesktopWindowsTest::boxesStandForTheMainWindow_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("answer");
-    QTest::newRow("About box") << QStringList{QStringLiteral("alt+h"), QStringLiteral("i")}
-                               << QStringList{QStringLiteral("Return")};
+    QTest::addColumn<bool>("elsewhere");
+    const QStringList about{QStringLiteral("alt+h"), QStringLiteral("i")};
+    const QStringList query{QStringLiteral("alt+s"), QStringLiteral("b")};
+    QTest::newRow("About box") << about << QStringList{QStringLiteral("Return")} << false;
     QTest::newRow("instructions window")
         << QStringList{QStringLiteral("F1")}
-        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")};
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << false;
     QTest::newRow("close query, Abbrechen")
-        << QStringList{QStringLiteral("alt+s"), QStringLiteral("b")}
-        << QStringList{QStringLiteral("Escape")};
+        << query << QStringList{QStringLiteral("Escape")} << false;
+    // As a pager does it while the player works in another program; the player then comes back
+    // by a click on the main window.
+    QTest::newRow("About box, minimised while another program has the keyboard")
+        << about << QStringList{QStringLiteral("Return")} << true;
+    QTest::newRow("close query, minimised while another program has the keyboard")
+        << query << QStringList{QStringLiteral("Escape")} << true;
 }
 
 void DesktopWindowsTest::boxesStandForTheMainWindow() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, answer);
+    QFETCH(bool, elsewhere);
     if (!WindowManagerRuns()) {
         QSKIP("only a window manager minimises");
     }
@@ -716,11 +726,15 @@ void DesktopWindowsTest::boxesStandForTheMainWindow() {
     const WId main = window_->winId();
     WId transientFor = 0;
     bool cameBack = false;
+    std::optional<OtherProgram> other;
     script_->then([&](QWidget* box) {
         CloseOnFailure closer(box);
         QVERIFY(SettledFrame(box));
         transientFor = TransientFor(box->winId());
         QTRY_COMPARE(InputFocus(), box->winId());
+        if (elsewhere) {
+            QVERIFY2(other.emplace().clickInto(), "the player is in another program");
+        }
         // Minimised where the window manager lets it, the box comes back when the player
         // clicks the main window: with no task bar, nothing else would bring it back.
         RequestMinimised(box->winId());
@@ -734,6 +748,14 @@ void DesktopWindowsTest::boxesStandForTheMainWindow() {
         }
         cameBack = QTest::qWaitFor([&] { return FrameOf(box->winId()).has_value(); }, 5000);
         QVERIFY(cameBack);
+        // Back on the screen; a window manager that brings the box back itself may leave the
+        // keyboard with the program the player came from (icewm), and the player clicks into
+        // the box.
+        if (elsewhere && !QTest::qWaitFor([&] { return InputFocus() == box->winId(); }, 1000)) {
+            const std::optional<TitleButtons> title = TitleButtonsOf(box->winId());
+            QVERIFY(title);
+            Click(title->title);
+        }
         QTRY_COMPARE(InputFocus(), box->winId());
         Keys(answer);
     });
