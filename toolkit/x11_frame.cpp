@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace quintolo {
@@ -21,6 +23,23 @@ namespace {
 
 // How long a window manager that offers to tell the frame of a window not yet shown may take.
 constexpr int AnswerWaitMs = 250;
+
+// Windows that a window manager frames alike: of one type and modality, and either of a fixed
+// size or not (fluxbox gives the others a handle to resize them by).
+using FrameKind = std::tuple<int, int, bool>;
+
+FrameKind kindOf(const QWidget* window) {
+    return {static_cast<int>(window->windowType()), static_cast<int>(window->windowModality()),
+            window->minimumSize() == window->maximumSize()};
+}
+
+// The frame last drawn around a window of each kind. A window manager may frame a box otherwise
+// than the stand-in it was asked about (kwin) or not tell in advance at all (fluxbox); the next
+// window of the kind is placed by the frame its kind really got.
+std::map<FrameKind, QMargins>& framesSeen() {
+    static std::map<FrameKind, QMargins> frames;
+    return frames;
+}
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -251,8 +270,16 @@ std::optional<QMargins> X11FrameExtents(QWidget* window) {
     if (window->testAttribute(Qt::WA_WState_Created)) {
         if (const std::optional<QMargins> known =
                 desktop.extents(static_cast<xcb_window_t>(window->winId()))) {
+            // A maximised window has a frame of its own (or none).
+            if (window->testAttribute(Qt::WA_Mapped) &&
+                !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                framesSeen()[kindOf(window)] = *known;
+            }
             return known;
         }
+    }
+    if (const auto seen = framesSeen().find(kindOf(window)); seen != framesSeen().end()) {
+        return seen->second;
     }
     if (!desktop.offersToTell()) {
         return std::nullopt;

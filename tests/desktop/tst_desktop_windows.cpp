@@ -181,6 +181,8 @@ private slots:
     void draggingTheFrame();
     void closeCommandAsks_data();
     void closeCommandAsks();
+    void boxesStandStillFromTheStart_data();
+    void boxesStandStillFromTheStart();
     void boxesStandForTheMainWindow_data();
     void boxesStandForTheMainWindow();
     void resumeBoxCannotBeLost_data();
@@ -693,6 +695,66 @@ void DesktopWindowsTest::closeCommandAsks() {
     QVERIFY(still);
     QCOMPARE(still->outer(), frame->outer());
     QTRY_COMPARE(InputFocus(), id);
+}
+
+// A box stands where it belongs from the moment it shows: watched from outside, its window never
+// moves before the player answers it. (The first window of the game, the names dialog, has shown
+// by then: a window manager that frames a box otherwise than it announced has framed one.)
+void DesktopWindowsTest::boxesStandStillFromTheStart_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("answer");
+    QTest::newRow("About box") << QStringList{QStringLiteral("alt+h"), QStringLiteral("i")}
+                               << QStringLiteral("Info") << QStringList{QStringLiteral("Return")};
+    QTest::newRow("close query") << QStringList{QStringLiteral("alt+s"), QStringLiteral("b")}
+                                 << QString::fromUtf8("Bestätigen")
+                                 << QStringList{QStringLiteral("Escape")};
+}
+
+void DesktopWindowsTest::boxesStandStillFromTheStart() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, title);
+    QFETCH(QStringList, answer);
+    QVERIFY(Start());
+    // The first box of its kind and the one after.
+    for (int time = 1; time <= 2; ++time) {
+        QProcess watch;
+        watch.start(QStringLiteral(FRAME_WATCH), {title, QStringLiteral("10000")});
+        QVERIFY(watch.waitForReadyRead(5000));
+        QCOMPARE(watch.readLine().trimmed(), QByteArray("watching"));
+        QPoint settled;
+        script_->then([&](QWidget* box) {
+            CloseOnFailure closer(box);
+            const std::optional<Frame> frame = SettledFrame(box);
+            QVERIFY(frame);
+            settled = frame->client.topLeft();
+            QTRY_COMPARE(InputFocus(), box->winId());
+            Keys(answer);
+        });
+        Keys(keys);
+        QTRY_COMPARE(script_->pending(), 0);
+        QVERIFY(watch.waitForFinished(12000));
+        QCOMPARE(watch.exitCode(), 0);
+        const QList<QByteArray> places = watch.readAllStandardOutput().trimmed().split('\n');
+        QVERIFY2(!places.isEmpty() && !places.front().isEmpty(), "the watch saw the box");
+        for (const QByteArray& place : places) {
+            const QList<QByteArray> seen = place.split(' ');
+            QCOMPARE(seen.size(), 2);
+            const QPoint at(seen[0].toInt(), seen[1].toInt());
+            // kwin shows every new window, another program's too, at the screen's corner for a
+            // few milliseconds before it places it.
+            if (&place == &places.front() && at.isNull() && WindowManagerName() == "kwin") {
+                continue;
+            }
+            QVERIFY2(at == settled,
+                     qPrintable(QStringLiteral("box %1: shown at %2, settled at %3,%4")
+                                    .arg(time)
+                                    .arg(QString::fromLatin1(places.join(" -> ")))
+                                    .arg(settled.x())
+                                    .arg(settled.y())));
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
 }
 
 void DesktopWindowsTest::boxesStandForTheMainWindow_data() {
