@@ -235,8 +235,11 @@ void Drag(QPoint from, QPoint to) {
 }
 
 void ParkPointer() {
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    // Near the left edge, where no window of the game comes, but off the screen's corners: kwin
+    // opens its overview of all windows when the pointer rests in the top-left one, and that takes
+    // the keyboard.
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("8"),
+                                     QString::number(ScreenSize().height() / 2)});
 }
 
 WId TransientFor(WId window) {
