@@ -19,9 +19,11 @@ namespace quintolo {
 
 namespace {
 
-// How long after showing a window the window manager may still frame or move it, and how often
-// the keeper looks.
+// How long after a window first stands on the screen the window manager may still frame or move
+// it, how long a shown window may take to get there (a busy machine), and how often the keeper
+// looks.
 constexpr int SettleMs = 1500;
+constexpr int MapWaitMs = 10000;
 constexpr int LookEveryMs = 10;
 // A window manager that keeps moving the window back is given its way after a few tries.
 constexpr int MaxCorrections = 4;
@@ -118,6 +120,7 @@ private:
         last_.reset();
         correctedFrom_.reset();
         shown_.start();
+        onScreen_.invalidate();
         look_.start();
     }
 
@@ -128,7 +131,9 @@ private:
     }
 
     void correct() {
-        if (!shown_.isValid() || shown_.elapsed() > SettleMs || corrections_ >= MaxCorrections) {
+        const bool over = !shown_.isValid() || (onScreen_.isValid() ? onScreen_.elapsed() > SettleMs
+                                                                    : shown_.elapsed() > MapWaitMs);
+        if (over || corrections_ >= MaxCorrections) {
             look_.stop();
             return;
         }
@@ -150,6 +155,9 @@ private:
         // Only a place that has stood still since the last look: while the window manager is
         // still framing the window, it passes through others.
         const std::optional<QPoint> now = frameTopLeft(frame);
+        if (now && !onScreen_.isValid()) {
+            onScreen_.start();
+        }
         const bool still = now && now == last_;
         last_ = now;
         const QPoint toFrame(frame.left(), frame.top());
@@ -230,6 +238,8 @@ private:
     QWidget* window_;
     PlacementRule rule_;
     QElapsedTimer shown_;
+    // Since the window first stood on the screen.
+    QElapsedTimer onScreen_;
     QTimer look_;
     int corrections_ = 0;
     std::optional<QPoint> last_;

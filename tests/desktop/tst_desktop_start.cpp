@@ -152,7 +152,8 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     if (!names) {
         QFAIL(qPrintable(game.whyNoWindow("names dialog")));
     }
-    const std::optional<Frame> namesFrame = SettledFrameOf(names);
+    const std::optional<Frame> namesFrame =
+        PlacedFrameOf(names, quintolo::SecondaryWindowPosition, scale);
     QVERIFY(namesFrame);
     CheckPlaced(*namesFrame, quintolo::SecondaryWindowPosition, scale);
     QTRY_COMPARE(InputFocus(), names);
@@ -163,7 +164,8 @@ void DesktopStartTest::startsAsAPlayerSeesIt() {
     if (!main) {
         QFAIL(qPrintable(game.whyNoWindow("main window")));
     }
-    const std::optional<Frame> mainFrame = SettledFrameOf(main);
+    const std::optional<Frame> mainFrame =
+        PlacedFrameOf(main, quintolo::MainWindowLayout::Position, scale);
     QVERIFY(mainFrame);
     CheckPlaced(*mainFrame, quintolo::MainWindowLayout::Position, scale);
     // The keyboard is the window's without a click.

@@ -311,7 +311,7 @@ bool ResizeScreen(QSize size) {
 
 namespace quintolo::desktop {
 
-void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale) {
+QString PlacementFault(const Frame& frame, std::optional<QPoint> at, qreal scale) {
     const QRect area = AvailableArea();
     const QRect outer = frame.outer();
     // A scaled position is rounded, and so is every part of a scaled frame.
@@ -326,8 +326,8 @@ void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale) {
                              .arg(area.width())
                              .arg(area.height());
     const bool fits = outer.width() <= area.width() && outer.height() <= area.height();
-    if (fits) {
-        QVERIFY2(area.contains(outer), qPrintable(seen + QStringLiteral(": off the screen")));
+    if (fits && !area.contains(outer)) {
+        return seen + QStringLiteral(": off the screen");
     }
     if (at) {
         // Where the point puts the frame, moved back just so far that it fits; a frame larger
@@ -347,15 +347,31 @@ void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale) {
         const QPoint expected(
             along(want.x(), outer.width(), area.x(), area.width(), frame.extents.left()),
             along(want.y(), outer.height(), area.y(), area.height(), frame.extents.top()));
-        QVERIFY2(qAbs(outer.x() - expected.x()) <= slack && qAbs(outer.y() - expected.y()) <= slack,
-                 qPrintable(seen +
-                            QStringLiteral(", not at %1,%2").arg(expected.x()).arg(expected.y())));
+        if (qAbs(outer.x() - expected.x()) > slack || qAbs(outer.y() - expected.y()) > slack) {
+            return seen + QStringLiteral(", not at %1,%2").arg(expected.x()).arg(expected.y());
+        }
     } else {
         const QPoint off = outer.center() - area.center();
-        QVERIFY2(
-            qAbs(off.x()) <= 1 + slack && qAbs(off.y()) <= 1 + slack,
-            qPrintable(seen + QStringLiteral(", off centre by %1,%2").arg(off.x()).arg(off.y())));
+        if (qAbs(off.x()) > 1 + slack || qAbs(off.y()) > 1 + slack) {
+            return seen + QStringLiteral(", off centre by %1,%2").arg(off.x()).arg(off.y());
+        }
     }
+    return {};
+}
+
+void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale) {
+    const QString fault = PlacementFault(frame, at, scale);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+std::optional<Frame> PlacedFrameOf(WId window, std::optional<QPoint> at, qreal scale) {
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<Frame> frame;
+    do {
+        frame = SettledFrameOf(window);
+    } while (frame && !PlacementFault(*frame, at, scale).isEmpty() && waited.elapsed() < 3000);
+    return frame;
 }
 
 } // namespace quintolo::desktop

@@ -88,5 +88,12 @@ bool ResizeScreen(QSize size);
 // than the screen with its top-left corner on it (under icewm, the window's own top-left corner:
 // its rule). The game's pixels are `scale` device pixels.
 void CheckPlaced(const Frame& frame, std::optional<QPoint> at, qreal scale);
+// What is wrong with the frame's place by the same rule; empty where nothing is.
+QString PlacementFault(const Frame& frame, std::optional<QPoint> at, qreal scale);
+
+// The window's settled frame once it stands where the game puts it by that rule, read again for
+// up to 3 s while it does not (a busy machine may hold the game back from correcting a window
+// manager's own place); the last one read otherwise, nothing while the window is not framed.
+std::optional<Frame> PlacedFrameOf(WId window, std::optional<QPoint> at, qreal scale);
 
 } // namespace quintolo::desktop
