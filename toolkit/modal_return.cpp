@@ -1,5 +1,7 @@
 #include "toolkit/modal_return.h"
 
+#include "toolkit/x11_reply.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QTimer>
@@ -9,8 +11,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace quintolo {
 
@@ -43,8 +43,8 @@ bool minimised(QWidget* window) {
         return false;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    const X11Reply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -91,9 +91,8 @@ std::uint8_t inputExtension() {
             return std::uint8_t(0);
         }
         static constexpr char name[] = "XInputExtension";
-        std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr),
-            &std::free);
+        const X11Reply<xcb_query_extension_reply_t> reply(
+            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr));
         return reply && reply->present ? reply->major_opcode : std::uint8_t(0);
     }();
     return opcode;

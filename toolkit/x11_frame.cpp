@@ -1,5 +1,7 @@
 #include "toolkit/x11_frame.h"
 
+#include "toolkit/x11_reply.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -10,10 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -40,11 +40,6 @@ std::map<FrameKind, QMargins>& framesSeen() {
     static std::map<FrameKind, QMargins> frames;
     return frames;
 }
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 enum Name {
     Supported,
@@ -74,7 +69,7 @@ public:
                 c_, 0, static_cast<std::uint16_t>(std::strlen(AtomNames[i])), AtomNames[i]);
         }
         for (std::size_t i = 0; i < NameCount; ++i) {
-            ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookies[i], nullptr));
+            X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookies[i], nullptr));
             atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         }
         const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c_));
@@ -145,20 +140,20 @@ public:
     bool withoutStates(xcb_window_t window) const {
         const xcb_get_property_cookie_t cookie =
             xcb_get_property(c_, 0, window, atoms_[WmState], XCB_ATOM_ANY, 0, 0);
-        ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(c_, cookie, nullptr));
+        X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c_, cookie, nullptr));
         return reply && reply->type == XCB_ATOM_NONE;
     }
 
     // Where the window's top-left corner stands on the root window.
     std::optional<QPoint> origin(xcb_window_t window) const {
-        ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        X11Reply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
             return std::nullopt;
         }
         const xcb_translate_coordinates_cookie_t cookie =
             xcb_translate_coordinates(c_, window, root_, 0, 0);
-        ReplyPtr<xcb_translate_coordinates_reply_t> reply(
+        X11Reply<xcb_translate_coordinates_reply_t> reply(
             xcb_translate_coordinates_reply(c_, cookie, nullptr));
         if (!reply) {
             return std::nullopt;
@@ -192,7 +187,7 @@ private:
                                       xcb_atom_t type) const {
         const xcb_get_property_cookie_t cookie =
             xcb_get_property(c_, 0, window, property, type, 0, 64);
-        ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(c_, cookie, nullptr));
+        X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c_, cookie, nullptr));
         if (!reply || reply->format != 32 || reply->type != type) {
             return {};
         }

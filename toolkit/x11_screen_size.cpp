@@ -1,5 +1,7 @@
 #include "toolkit/x11_screen_size.h"
 
+#include "toolkit/x11_reply.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QObject>
@@ -7,8 +9,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 namespace quintolo {
@@ -49,8 +49,8 @@ private:
     RootSizeWatch(xcb_connection_t* connection, xcb_window_t root) : QObject(qGuiApp), root_(root) {
         const xcb_get_window_attributes_cookie_t cookie =
             xcb_get_window_attributes(connection, root);
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-            xcb_get_window_attributes_reply(connection, cookie, nullptr), &std::free);
+        const X11Reply<xcb_get_window_attributes_reply_t> reply(
+            xcb_get_window_attributes_reply(connection, cookie, nullptr));
         const std::uint32_t mask =
             (reply ? reply->your_event_mask : 0) | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);

@@ -6,13 +6,14 @@
 // Prints "watching" once connected, then one "x y" line per place, in the X server's pixels.
 // Ends when the window titled TITLE has shown and gone, or after LIMIT_MS (10,000 unless given).
 
+#include "toolkit/x11_reply.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,10 +21,7 @@
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using quintolo::X11Reply;
 
 class Display {
 public:
@@ -46,7 +44,7 @@ public:
     }
 
     std::optional<std::pair<int, int>> origin(xcb_window_t window) const {
-        ReplyPtr<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        X11Reply<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
             c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr));
         if (!reply) {
             return std::nullopt;
@@ -56,7 +54,7 @@ public:
 
 private:
     xcb_atom_t atom(const char* name) const {
-        ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
             nullptr));
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -66,7 +64,7 @@ private:
         for (const auto& [property, type] :
              {std::pair{netName_, utf8_},
               std::pair{xcb_atom_t{XCB_ATOM_WM_NAME}, xcb_atom_t{XCB_GET_PROPERTY_TYPE_ANY}}}) {
-            ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
                 c_, xcb_get_property(c_, 0, window, property, type, 0, 1024), nullptr));
             if (reply) {
                 const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -80,7 +78,7 @@ private:
     }
 
     bool viewable(xcb_window_t window) const {
-        ReplyPtr<xcb_get_window_attributes_reply_t> reply(
+        X11Reply<xcb_get_window_attributes_reply_t> reply(
             xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     }
@@ -91,7 +89,7 @@ private:
         if (depth > 3) {
             return std::nullopt;
         }
-        ReplyPtr<xcb_query_tree_reply_t> tree(
+        X11Reply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(c_, xcb_query_tree(c_, parent), nullptr));
         if (!tree) {
             return std::nullopt;
