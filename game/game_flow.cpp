@@ -38,10 +38,6 @@ std::uint8_t ZaehleSpieler(const Spielstand& S) {
     return zahl == 0 ? 1 : zahl;
 }
 
-bool LetzterZug(const Spielstand& S) {
-    return S.Runde == Runden && S.Spieler == S.Spielerzahl;
-}
-
 // Every marked die rolls; the faces it will show at its stop are decided here and now.
 void Wuerfeln(Spielstand& S, Oberflaeche& O) {
     TWurf ziele{};
@@ -71,7 +67,7 @@ void mnuNeuClick(Spielstand& S, Oberflaeche& O) {
     S.Spieler = 1;
     S.Runde = 1;
     S.Gewertet = false;
-    // The window has just built a fresh dice row: all five marked, none red.
+    // A new game rolls all five dice, none of them red; the screen shows it so below.
     S.Markiert.fill(true);
     S.Rot.fill(false);
     ZeigeSpielstand(S, O);
@@ -91,8 +87,8 @@ void btnWuerfelnClick(Spielstand& S, Oberflaeche& O) {
 }
 
 void StringGrid1Click(Spielstand& S, Oberflaeche& O, int Zeile) {
-    // One scored pick a turn, none before the first game, and none on dice still in motion.
-    if (S.Gewertet || S.Spieler == 0 || O.WuerfelRollen()) {
+    // One scored pick a turn, and none before the first game.
+    if (S.Gewertet || S.Spieler == 0) {
         return;
     }
     Aktiviere(S, O, Knopf::Wuerfeln, false);

@@ -16,6 +16,7 @@ void mnuNeuClick(Spielstand& S, Oberflaeche& O);
 void btnWuerfelnClick(Spielstand& S, Oberflaeche& O);
 
 // A pick of grid row Zeile (1 to 16): scores the roll into that row of the current player.
+// The game session makes no pick while its dice roll.
 void StringGrid1Click(Spielstand& S, Oberflaeche& O, int Zeile);
 
 // The next-player button: hands the turn on and rolls all five dice. Does nothing while the

@@ -49,4 +49,14 @@ struct Spielstand {
     Knopfstand NaechsterKnopf{};
 };
 
+// The turn in hand is the game's last: round 13, the last player.
+inline bool LetzterZug(const Spielstand& S) {
+    return S.Runde == Runden && S.Spieler == S.Spielerzahl;
+}
+
+// The game is over: its last turn has scored its pick.
+inline bool SpielBeendet(const Spielstand& S) {
+    return S.Gewertet && LetzterZug(S);
+}
+
 } // namespace quintolo

@@ -38,7 +38,4 @@ bool SpielstandGueltig(const GespeichertesSpiel& G);
 // The text closed by its checksum line, as SpielstandText closes it.
 std::string Versiegelt(std::string Inhalt);
 
-// Whether the game is over: the last turn's pick has been scored.
-bool SpielBeendet(const Spielstand& S);
-
 } // namespace quintolo

@@ -77,8 +77,7 @@ bool WurfGueltig(const TWurf& Wurf) {
 }
 
 bool KnoepfeGueltig(const Spielstand& S) {
-    const bool letzterZug = S.Runde == Runden && S.Spieler == S.Spielerzahl;
-    if (S.NaechsterKnopf.Aktiv == letzterZug) {
+    if (S.NaechsterKnopf.Aktiv == LetzterZug(S)) {
         return false;
     }
     if (S.Gewertet) {
@@ -97,10 +96,6 @@ bool NamenGueltig(const Spielstand& S) {
 }
 
 } // namespace
-
-bool SpielBeendet(const Spielstand& S) {
-    return S.Gewertet && S.Runde == Runden && S.Spieler == S.Spielerzahl;
-}
 
 bool SpielstandGueltig(const GespeichertesSpiel& G) {
     const Spielstand& S = G.Spiel;

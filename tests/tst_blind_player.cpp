@@ -429,7 +429,7 @@ void BlindPlayerTest::winners() {
     S.Runde = 13;
     S.Spieler = S.Spielerzahl;
     S.Gewertet = true;
-    QVERIFY(GameOver(S));
+    QVERIFY(SpielBeendet(S));
     QCOMPARE(GameOverText(S), heard);
 }
 

@@ -170,7 +170,6 @@ private slots:
     void columnsAbovePlayerCountKeepEarlierGame();
     void newGameKeepsRollRowAndPoints();
     void onePickPerTurn();
-    void noPickWhileDiceRoll();
     void keyboardWalkOffersEachRow();
     void unreadableEntryLeavesTheTurnOpen();
     void requestsTheGameDoesNotOffer_data();
@@ -560,27 +559,6 @@ void GameFlowTest::onePickPerTurn() {
     g.waehle(12, Wuerfe[12]);
     QCOMPARE(g.zelle(2, 12), "50");
     QCOMPARE(g.zelle(1, 12), QString());
-}
-
-void GameFlowTest::noPickWhileDiceRoll() {
-    Partie g;
-    g.neu({"Anna"});
-    g.wuerfle();
-    g.O.rollt = true;
-    g.log();
-    g.waehle(6, Wuerfe[6]);
-    g.waehle(14, Wuerfe[6]);
-    QCOMPARE(g.log(), QStringList{});
-    QCOMPARE(Zustand(g.O), (Knoepfe{true, true, false, true}));
-    QCOMPARE(g.zelle(1, 6), QString());
-
-    // Once the dice stand, the roll may go on or the pick be made.
-    g.O.rollt = false;
-    g.wuerfle();
-    QCOMPARE(int(g.S.Versuch), 3);
-    g.waehle(6, Wuerfe[6]);
-    QCOMPARE(g.zelle(1, 6), "18");
-    QCOMPARE(Zustand(g.O), (Knoepfe{false, true, true, true}));
 }
 
 void GameFlowTest::keyboardWalkOffersEachRow() {

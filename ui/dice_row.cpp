@@ -32,7 +32,8 @@ void DiceRow::Bauen() {
         wuerfel->move(Links + (i - 1) * Abstand, Oben);
         wuerfel->setAccessibleName(QStringLiteral("Würfel %1").arg(i));
         connectGuarded(wuerfel, &TRxDice::OnClick, window_, [this, i] { emit Geklickt(i); });
-        connectGuarded(wuerfel, &TRxDice::OnStop, window_, [this] { emit Gestoppt(Augen()); });
+        connectGuarded(wuerfel, &TRxDice::OnStop, window_,
+                       [this, i] { emit Gestoppt(i, Augen()); });
         wuerfel->setAutoStopInterval(Rolldauer);
         if (clock_) {
             wuerfel->setClock(clock_);

@@ -25,7 +25,8 @@ public:
     void Wuerfeln(const TWurf& Ziele);
     // Marks all five for rolling; their colours stay.
     void MarkiereAlle();
-    // Die Nr (1 to 5): its mark (the die's tag) and colour.
+    // Die Nr (1 to 5): its mark and colour. The game holds the marks; each die's tag shows
+    // its mark, as the die control reads alone would tell it.
     void Zeige(int Nr, bool Markiert, bool Rot);
     bool Rollt() const;
     // The faces the five dice show now, left to right.
@@ -39,8 +40,8 @@ public:
 signals:
     // Die Nr (1 to 5) was clicked; the game decides what changes.
     void Geklickt(int Nr);
-    // A die stopped: the five faces as they stand now, left to right.
-    void Gestoppt(const quintolo::TWurf& Wurf);
+    // Die Nr (1 to 5) stopped: the five faces as they stand now, left to right.
+    void Gestoppt(int Nr, const quintolo::TWurf& Gezeigt);
 
 private:
     QWidget* window_;

@@ -2,8 +2,6 @@
 
 #include "dialogs/about_box.h"
 #include "dialogs/instructions_window.h"
-#include "game/game_flow.h"
-#include "game/show_state.h"
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
@@ -49,6 +47,16 @@ private:
     QWidget* bar_;
 };
 
+// The kept game follows every change that the session reports, from one place.
+class KeepOnChange : public SpielZuhoerer {
+public:
+    explicit KeepOnChange(TfrmQuintolo& window) : w_(window) {}
+    void changed() override { w_.Merken(); }
+
+private:
+    TfrmQuintolo& w_;
+};
+
 } // namespace
 
 TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* Ablage)
@@ -81,6 +89,9 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
                                                    *btnWuerfeln, *btnNaechster);
     screen_->setBoxNote([spoken](bool question) { return spoken->boxNote(question); });
+    Sitzung.setScreen(*screen_);
+    keeper_ = std::make_unique<KeepOnChange>(*this);
+    Sitzung.addListener(*keeper_);
 
     closeQuery_ = new CloseQuery(this, [this] {
         bool canClose = false;
@@ -130,10 +141,7 @@ void TfrmQuintolo::createButtons() {
                               TBitBtn::Layout::GlyphTop, client_);
     btnWuerfeln->setObjectName(QStringLiteral("btnWuerfeln"));
     btnWuerfeln->setGeometry(MainWindowLayout::TurnButton);
-    connectUnblocked(btnWuerfeln, &QAbstractButton::clicked, this, [this] {
-        btnWuerfelnClick(Spiel, *screen_);
-        Merken();
-    });
+    connectUnblocked(btnWuerfeln, &QAbstractButton::clicked, this, [this] { Sitzung.Wuerfeln(); });
 
     btnNaechster = new TBitBtn(QStringLiteral("&nächster"), QStringLiteral(":/images/next.png"),
                                QStringLiteral(":/images/next_disabled.png"),
@@ -141,10 +149,8 @@ void TfrmQuintolo::createButtons() {
     btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
     btnNaechster->setGeometry(MainWindowLayout::TurnButton);
     btnNaechster->hide();
-    connectUnblocked(btnNaechster, &QAbstractButton::clicked, this, [this] {
-        btnNaechsterClick(Spiel, *screen_);
-        Merken();
-    });
+    connectUnblocked(btnNaechster, &QAbstractButton::clicked, this,
+                     [this] { Sitzung.Naechster(); });
 }
 
 void TfrmQuintolo::createGrid() {
@@ -152,17 +158,8 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(MainWindowLayout::GridPosition);
     // The pick is the grid's current row.
-    connectUnblocked(StringGrid1, &TStringGrid::OnClick, this, [this] {
-        // An unreadable cross-out entry ends the pick with its error; what the pick changed
-        // before it is kept all the same.
-        try {
-            StringGrid1Click(Spiel, *screen_, StringGrid1->Row());
-        } catch (...) {
-            Merken();
-            throw;
-        }
-        Merken();
-    });
+    connectUnblocked(StringGrid1, &TStringGrid::OnClick, this,
+                     [this] { Sitzung.Waehlen(StringGrid1->Row()); });
 }
 
 void TfrmQuintolo::createStatusBar() {
@@ -182,22 +179,11 @@ void TfrmQuintolo::createDiceRow(TRxDice::Clock clock) {
         Wuerfelreihe->setClock(std::move(clock));
     }
     // Guarded as every handler of the window is, with the signal's argument.
-    connect(Wuerfelreihe, &DiceRow::Geklickt, this, [this](int Nr) {
-        guarded(
-            [this, Nr] {
-                RxDice1Click(Spiel, *screen_, Nr);
-                Merken();
-            },
-            this);
-    });
-    // The faces at every stop of a die are the roll that a pick scores.
-    connect(Wuerfelreihe, &DiceRow::Gestoppt, this, [this](const TWurf& Wurf) {
-        guarded(
-            [this, &Wurf] {
-                RxDice1Stop(Spiel, *screen_, Wurf);
-                Merken();
-            },
-            this);
+    connect(Wuerfelreihe, &DiceRow::Geklickt, this,
+            [this](int Nr) { guarded([this, Nr] { Sitzung.WuerfelKlick(Nr); }, this); });
+    // Every stop of a die goes to the session, with the faces the five show.
+    connect(Wuerfelreihe, &DiceRow::Gestoppt, this, [this](int Nr, const TWurf& Gezeigt) {
+        guarded([this, Nr, &Gezeigt] { Sitzung.WuerfelGestoppt(Nr, Gezeigt); }, this);
     });
 }
 
@@ -206,7 +192,7 @@ void TfrmQuintolo::FormCreate() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     Saeen(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
-    quintolo::mnuNeuClick(Spiel, *screen_);
+    Sitzung.Neu();
 }
 
 void TfrmQuintolo::Starten() {
@@ -226,20 +212,20 @@ void TfrmQuintolo::Fortsetzen(const GespeichertesSpiel& G) {
     // on where it stood.
     engine_.seed(static_cast<TRxDice::Engine::result_type>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
-    Spiel = G.Spiel;
-    ZeigeSpielstand(Spiel, *screen_);
+    // The turn is heard with the grid's current cell, where the player's keys go on from.
     StringGrid1->setCurrentCell(G.Spalte, G.Zeile);
+    Sitzung.Fortsetzen(G.Spiel);
 }
 
 void TfrmQuintolo::Merken() {
-    if (ablage_ && !Wuerfelreihe->Rollt()) {
+    if (ablage_ && !Sitzung.Rollt() && !Sitzung.FrageOffen()) {
         ablage_->Merken({Spiel, StringGrid1->Col(), StringGrid1->Row()});
     }
 }
 
 void TfrmQuintolo::Saeen(std::uint64_t Saat) {
     engine_.seed(static_cast<TRxDice::Engine::result_type>(Saat));
-    ZufallSaeen(Spiel, Saat);
+    Sitzung.Saeen(Saat);
 }
 
 void TfrmQuintolo::FormCloseQuery(bool& CanClose) {

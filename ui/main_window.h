@@ -2,6 +2,7 @@
 // The main window: the dice row, the two turn buttons, the score grid, the status bar and the
 // menu, wired to the game's handlers.
 
+#include "game/game_session.h"
 #include "game/game_state.h"
 #include "toolkit/bit_button.h"
 #include "toolkit/status_bar.h"
@@ -47,8 +48,10 @@ public:
     TStringGrid* StringGrid1 = nullptr;
     DiceRow* Wuerfelreihe = nullptr;
 
-    // The game, kept for the whole run.
-    Spielstand Spiel;
+    // The game, kept for the whole run: every request of the window goes to its session,
+    // which tells the window's listeners what happened.
+    Spielsitzung Sitzung;
+    Spielstand& Spiel = Sitzung.Spiel();
 
     // The widget whose client area holds every control.
     QWidget* clientArea() const { return client_; }
@@ -56,8 +59,9 @@ public:
     // The creation steps, run once by the constructor and again by "&Neu": a new dice row, a
     // new seed, a new game.
     void FormCreate();
-    // Keeps the game after a change, unless the dice are rolling: their last stop keeps it.
-    // Every handler calls it; so does a test that sets up a state by hand.
+    // Keeps the game after a change, unless the dice are rolling (their last stop keeps it)
+    // or a question is open. The session's every change calls it; so does a test that sets
+    // up a state by hand.
     void Merken();
     // Goes on with a kept game: a new dice row showing its dice, and every control as it was.
     void Fortsetzen(const GespeichertesSpiel& G);
@@ -89,6 +93,7 @@ private:
     QWidget* client_ = nullptr;
     TRxDice::Engine engine_;
     std::unique_ptr<FensterOberflaeche> screen_;
+    std::unique_ptr<SpielZuhoerer> keeper_;
     CloseQuery* closeQuery_ = nullptr;
     Spielablage* ablage_ = nullptr;
 };

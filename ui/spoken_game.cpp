@@ -15,10 +15,7 @@ SpokenGame::SpokenGame(TfrmQuintolo& window) : QObject(&window), w_(window) {
     grid.setEmptyCellText([this](int col, int row) { return OpenCellText(w_.Spiel, col, row); });
     DiceRow& dice = *w_.Wuerfelreihe;
     BindDiceKeys(&window, [&dice](int i) { return dice.Wuerfel(i); });
-    // Each of these runs after the game's own handler of the same signal.
-    connect(&dice, &DiceRow::Gestoppt, this, &SpokenGame::rollStopped);
-    connect(w_.Statuszeile, &TStatusBar::panelTextSet, this, &SpokenGame::statusWritten);
-    connect(&grid, &TStringGrid::OnClick, this, &SpokenGame::picked);
+    w_.Sitzung.addListener(*this);
     window.installEventFilter(this);
     // The browse keys are Alt combinations, which a screen reader's bridge may deliver late.
     new MenuAltGuard(&window);
@@ -28,36 +25,17 @@ QString SpokenGame::boxNote(bool question) const {
     return BoxNote(w_.Spiel, question);
 }
 
-void SpokenGame::rollStopped() {
+void SpokenGame::dieStopped(int /*Nr*/) {
     // The points an open row would score have changed with every die that stops.
     w_.StringGrid1->accessibleCellTextsChanged(w_.Spiel.Spieler);
-    // Every die that stops reports; the roll is over with the last of them.
-    if (w_.Wuerfelreihe->Rollt()) {
-        return;
-    }
-    w_.Statuszeile->announce(RollText(w_.Spiel, true));
 }
 
-void SpokenGame::statusWritten(int panel) {
-    // A new turn writes round and player, one after the other; a roll writes only its count.
-    // One message for what a handler wrote, once it is done.
-    if (panel == 0 || panel == 1) {
-        if (!turnPending_) {
-            turnPending_ = true;
-            QMetaObject::invokeMethod(this, &SpokenGame::turnStarted, Qt::QueuedConnection);
-        }
-        return;
-    }
-    if (!rollPending_) {
-        rollPending_ = true;
-        QMetaObject::invokeMethod(this, &SpokenGame::rollCounted, Qt::QueuedConnection);
-    }
+void SpokenGame::rollEnded(bool moved) {
+    // A roll that moved no die is over at once, and no stop tells of it.
+    w_.Statuszeile->announce(RollText(w_.Spiel, moved));
 }
 
 void SpokenGame::turnStarted() {
-    turnPending_ = false;
-    rollPending_ = false; // the turn's first roll is heard when it stops
-    pickHeard_ = false;
     const Spielstand& S = w_.Spiel;
     TStringGrid& grid = *w_.StringGrid1;
     grid.setBrowseColumn(S.Spieler);
@@ -68,28 +46,13 @@ void SpokenGame::turnStarted() {
                  QStringLiteral("; Tabelle: ") + grid.Cells(0, grid.Row()));
 }
 
-void SpokenGame::rollCounted() {
-    if (!rollPending_) {
-        return;
-    }
-    rollPending_ = false;
-    // A roll with no die marked moves nothing, and no stop will tell of it.
-    if (!w_.Wuerfelreihe->Rollt()) {
-        w_.Statuszeile->announce(RollText(w_.Spiel, false));
-    }
+void SpokenGame::pickScored(int /*Zeile*/) {
+    w_.StringGrid1->accessibleCellTextsChanged(w_.Spiel.Spieler);
+    w_.Statuszeile->announce(PickText(w_.Spiel));
 }
 
-void SpokenGame::picked() {
-    const Spielstand& S = w_.Spiel;
-    if (!S.Gewertet || pickHeard_) {
-        return;
-    }
-    pickHeard_ = true;
-    w_.StringGrid1->accessibleCellTextsChanged(S.Spieler);
-    w_.Statuszeile->announce(PickText(S));
-    if (GameOver(S)) {
-        w_.Statuszeile->announce(GameOverText(S));
-    }
+void SpokenGame::gameEnded() {
+    w_.Statuszeile->announce(GameOverText(w_.Spiel));
 }
 
 bool SpokenGame::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,8 @@
 // player whose turn it is with the points it would score, lets the grid's browse keys follow
 // that player's column and binds the keys 1 to 5 to the dice.
 
+#include "game/game_listener.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,7 +16,8 @@ namespace quintolo {
 
 class TfrmQuintolo;
 
-class SpokenGame : public QObject {
+// Follows the window's game session: what it says comes from what the session tells.
+class SpokenGame : public QObject, public SpielZuhoerer {
     Q_OBJECT
 public:
     explicit SpokenGame(TfrmQuintolo& window);
@@ -27,16 +30,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rollStopped();
-    void statusWritten(int panel);
-    void turnStarted();
-    void rollCounted();
-    void picked();
+    void turnStarted() override;
+    void dieStopped(int Nr) override;
+    void rollEnded(bool moved) override;
+    void pickScored(int Zeile) override;
+    void gameEnded() override;
 
     TfrmQuintolo& w_;
-    bool turnPending_ = false;
-    bool rollPending_ = false;
-    bool pickHeard_ = false;
 };
 
 } // namespace quintolo

@@ -60,10 +60,6 @@ QString PickText(const Spielstand& S) {
            QStringLiteral(", Summe %1").arg(spalte.Summe);
 }
 
-bool GameOver(const Spielstand& S) {
-    return S.Gewertet && S.Runde == Runden && S.Spieler == S.Spielerzahl;
-}
-
 QString GameOverText(const Spielstand& S) {
     QStringList totals;
     QStringList winners;
@@ -114,7 +110,7 @@ QString RefusedKeyText(const Spielstand& S, Knopf K) {
         if (S.WuerfelnKnopf.Bedienbar() && S.Versuch < 3) {
             return QString();
         }
-        if (GameOver(S)) {
+        if (SpielBeendet(S)) {
             return QStringLiteral("Würfeln: Spielende");
         }
         if (S.Gewertet) {
@@ -126,7 +122,7 @@ QString RefusedKeyText(const Spielstand& S, Knopf K) {
     if (S.NaechsterKnopf.Bedienbar()) {
         return QString();
     }
-    if (GameOver(S)) {
+    if (SpielBeendet(S)) {
         return QStringLiteral("nächster: Spielende");
     }
     return QStringLiteral("nächster: erst eine Zeile wählen");

@@ -20,8 +20,6 @@ QString RollText(const Spielstand& S, bool rolled);
 // The pick just scored, with the player's new total: "Chance, Anna: 23, Summe 45".
 QString PickText(const Spielstand& S);
 
-// Whether the pick just scored was the game's last.
-bool GameOver(const Spielstand& S);
 // "Spielende: Anna 189, Bert 186. Anna gewinnt"; on a tie every player with the top total
 // ("Anna und Bert gewinnen").
 QString GameOverText(const Spielstand& S);

@@ -60,8 +60,4 @@ void FensterOberflaeche::MarkiereAlle() {
     Wuerfel_.MarkiereAlle();
 }
 
-bool FensterOberflaeche::WuerfelRollen() const {
-    return Wuerfel_.Rollt();
-}
-
 } // namespace quintolo

@@ -34,7 +34,6 @@ public:
     void MarkiereAlle() override;
     void ZeigeWuerfel(int Nr, bool Markiert, bool Rot) override;
     void ZeigeAugen(int Nr, int Augen) override;
-    bool WuerfelRollen() const override;
 
     // What a screen reader hears after the text of a refusal or of the zero-score question
     // (question): which row, whose, and why.

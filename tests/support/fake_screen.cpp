@@ -104,10 +104,6 @@ void FakeScreen::ZeigeAugen(int Nr, int Augen) {
     augen.at(static_cast<std::size_t>(Nr - 1)) = static_cast<std::uint8_t>(Augen);
 }
 
-bool FakeScreen::WuerfelRollen() const {
-    return rollt;
-}
-
 std::array<std::string, 8> Namen(std::initializer_list<std::string> gegeben) {
     std::array<std::string, 8> namen;
     std::size_t i = 0;

@@ -19,8 +19,6 @@ public:
     std::deque<std::string> spalten; // cross-out entries
     std::deque<bool> bestaetigungen;
 
-    bool rollt = false;
-
     // Every call, e.g. "Zelle(1,14)=63", "Information(Die Spalte ist schon belegt!)".
     std::vector<std::string> log;
 
@@ -53,7 +51,6 @@ public:
     void MarkiereAlle() override;
     void ZeigeWuerfel(int Nr, bool Markiert, bool Rot) override;
     void ZeigeAugen(int Nr, int Augen) override;
-    bool WuerfelRollen() const override;
 };
 
 // Eight name fields from the given ones, the rest empty.

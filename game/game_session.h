@@ -1,0 +1,71 @@
+#pragma once
+// One game, owned for the whole run. Every change of the game is a request made here, by
+// whoever drives the current seat (a person through the window, or the computer): the
+// session calls the game's own handler for it, knows the roll in progress from its start to
+// its last stop, and then tells every listener what happened.
+//
+// The session stands between the handlers and the screen: what they show goes to the screen,
+// the questions of a pick go to the seat's player, and the dice set rolling are noted.
+
+#include "game/game_listener.h"
+#include "game/game_state.h"
+#include "game/screen.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quintolo {
+
+class Spielsitzung {
+public:
+    Spielsitzung();
+    ~Spielsitzung();
+    Spielsitzung(const Spielsitzung&) = delete;
+    Spielsitzung& operator=(const Spielsitzung&) = delete;
+
+    // Where the game is shown; set once, before the first request.
+    void setScreen(Oberflaeche& O) { bildschirm_ = &O; }
+    // Listeners are told in the order they were added.
+    void addListener(SpielZuhoerer& Z) { zuhoerer_.push_back(&Z); }
+    // Who answers the pick's questions for the seat (1 to 8): a computer seat's own answers,
+    // or nullptr for the screen's boxes.
+    void setSeatAnswers(int Spieler, Fragen* Antworten);
+
+    Spielstand& Spiel() { return S_; }
+    const Spielstand& Spiel() const { return S_; }
+    // Whether dice set rolling have not all stopped yet.
+    bool Rollt() const;
+    // Whether a question of a pick is open.
+    bool FrageOffen() const { return frageOffen_; }
+
+    // The requests, one change each.
+    void Saeen(std::uint64_t Saat);
+    void Neu();                              // a new game, names asked first
+    void Fortsetzen(const Spielstand& Kept); // a kept game, shown as it was
+    void WuerfelKlick(int Nr);               // a die clicked, 1 to 5
+    void Wuerfeln();                         // the roll button
+    void Waehlen(int Zeile);                 // a row of the grid picked, 1 to 16
+    void Naechster();                        // the next-player button
+
+    // What the screen reports: die Nr has stopped, and the five dice show these faces.
+    void WuerfelGestoppt(int Nr, const TWurf& Gezeigt);
+
+private:
+    class Weiche;
+
+    template <typename Event> void tell(Event event);
+    // After a handler: tells of the roll it began, if any; one that moved no die is over.
+    void tellRoll();
+
+    Spielstand S_;
+    Oberflaeche* bildschirm_ = nullptr;
+    std::vector<SpielZuhoerer*> zuhoerer_;
+    std::array<Fragen*, MaxSpieler + 1> antworten_{};
+    TWuerfelBits rollend_{};
+    bool frageOffen_ = false;
+    bool wurfBegonnen_ = false;
+    std::unique_ptr<Weiche> weiche_;
+};
+
+} // namespace quintolo
