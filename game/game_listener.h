@@ -29,6 +29,8 @@ public:
     // declined and the turn goes on without it.
     virtual void pickScored(int /*Zeile*/) {}
     virtual void pickRefused(int /*Zeile*/) {}
+    // The turn's last pick, of row Zeile, has been taken back: the game is as before it.
+    virtual void pickTakenBack(int /*Zeile*/) {}
     // The game's last pick has been scored.
     virtual void gameEnded() {}
     // A change has been made in full: what is kept of the game may follow it.

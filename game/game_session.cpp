@@ -120,6 +120,7 @@ void Spielsitzung::Neu() {
     // The screen shows a new game on dice of its own: nothing of the last game still rolls.
     rollend_ = {};
     wurfBegonnen_ = false;
+    vorWahl_.reset();
     mnuNeuClick(S_, *weiche_);
     tell([](SpielZuhoerer& z) { z.gameStarted(false); });
     tell(&SpielZuhoerer::turnStarted);
@@ -130,6 +131,7 @@ void Spielsitzung::Neu() {
 void Spielsitzung::Fortsetzen(const Spielstand& Kept) {
     rollend_ = {};
     wurfBegonnen_ = false;
+    vorWahl_.reset();
     S_ = Kept;
     ZeigeSpielstand(S_, *weiche_);
     tell([](SpielZuhoerer& z) { z.gameStarted(true); });
@@ -156,6 +158,12 @@ void Spielsitzung::Waehlen(int Zeile) {
     // No pick on dice still in motion: the roll it would score is not decided on the screen.
     const bool offen = !S_.Gewertet && S_.Spieler != 0 && !Rollt();
     if (offen) {
+        // A computer seat's pick is its own and stays.
+        if (antworten_[S_.Spieler] == nullptr) {
+            vorWahl_ = VorWahl{S_, Zeile};
+        } else {
+            vorWahl_.reset();
+        }
         try {
             StringGrid1Click(S_, *weiche_, Zeile);
         } catch (...) {
@@ -167,6 +175,7 @@ void Spielsitzung::Waehlen(int Zeile) {
         if (S_.Gewertet) {
             tell([Zeile](SpielZuhoerer& z) { z.pickScored(Zeile); });
             if (SpielBeendet(S_)) {
+                vorWahl_.reset();
                 tell(&SpielZuhoerer::gameEnded);
             }
         } else {
@@ -180,9 +189,22 @@ void Spielsitzung::Naechster() {
     const bool angeboten = S_.NaechsterKnopf.Bedienbar();
     btnNaechsterClick(S_, *weiche_);
     if (angeboten) {
+        vorWahl_.reset();
         tell(&SpielZuhoerer::turnStarted);
     }
     tellRoll();
+    tell(&SpielZuhoerer::changed);
+}
+
+void Spielsitzung::Zuruecknehmen() {
+    if (!KannZuruecknehmen()) {
+        return;
+    }
+    const VorWahl vor = *vorWahl_;
+    vorWahl_.reset();
+    S_ = vor.Spiel;
+    ZeigeSpielstand(S_, *weiche_);
+    tell([&vor](SpielZuhoerer& z) { z.pickTakenBack(vor.Zeile); });
     tell(&SpielZuhoerer::changed);
 }
 

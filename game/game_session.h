@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quintolo {
@@ -47,6 +48,11 @@ public:
     void Wuerfeln();                         // the roll button
     void Waehlen(int Zeile);                 // a row of the grid picked, 1 to 16
     void Naechster();                        // the next-player button
+    // Takes back the turn's last pick, scored, refused or declined, while the turn is still
+    // the player's: the game is again as it was just before it, rolls left included. Only
+    // the latest pick of a person's turn, once, and none from before a resume.
+    void Zuruecknehmen();
+    bool KannZuruecknehmen() const { return vorWahl_.has_value() && !Rollt(); }
 
     // What the screen reports: die Nr has stopped, and the five dice show these faces.
     void WuerfelGestoppt(int Nr, const TWurf& Gezeigt);
@@ -65,6 +71,12 @@ private:
     TWuerfelBits rollend_{};
     bool frageOffen_ = false;
     bool wurfBegonnen_ = false;
+    // The game just before the turn's latest pick, and the row picked.
+    struct VorWahl {
+        Spielstand Spiel;
+        int Zeile = 0;
+    };
+    std::optional<VorWahl> vorWahl_;
     std::unique_ptr<Weiche> weiche_;
 };
 

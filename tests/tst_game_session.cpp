@@ -1,4 +1,6 @@
 #include "game/game_session.h"
+#include "game/row_rules.h"
+#include "game/saved_game.h"
 
 #include "support/fake_screen.h"
 #include "support/game_fixtures.h"
@@ -6,6 +8,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 using namespace quintolo;
@@ -35,6 +38,7 @@ public:
     void questionAnswered() override { gehoert << "answered"; }
     void pickScored(int Zeile) override { gehoert << QString("scored %1").arg(Zeile); }
     void pickRefused(int Zeile) override { gehoert << QString("refused %1").arg(Zeile); }
+    void pickTakenBack(int Zeile) override { gehoert << QString("taken back %1").arg(Zeile); }
     void gameEnded() override { gehoert << "end"; }
     void changed() override {
         gehoert << "changed";
@@ -98,10 +102,38 @@ struct Tisch {
             }
         }
     }
-    // Loads the dice: the game's decided faces are these, at rest.
+    // Loads the dice: the game's decided faces are these, at rest, and shown.
     void wurf(const TWurf& w) {
         S().Wurf = w;
         S().Ziel = w;
+        O.augen = w;
+    }
+    // A whole turn of the current player: the pick of the row with the roll, then "nächster".
+    void zug(int zeile, const TWurf& w) {
+        alleStoppen();
+        wurf(w);
+        O.bestaetigungen = {true};
+        sitzung.Waehlen(zeile);
+        sitzung.Naechster();
+    }
+    // Every item of the game, as the kept file has it, and what the screen shows.
+    QString alles() {
+        QString shown;
+        for (const auto& [cell, text] : O.zellen) {
+            shown += QString("%1,%2=%3;").arg(cell.first).arg(cell.second).arg(text.c_str());
+        }
+        for (const std::string& st : O.status) {
+            shown += QString::fromStdString(st) + ";";
+        }
+        shown += QString("roll %1 %2 next %3 %4;")
+                     .arg(O.wuerfelnSichtbar)
+                     .arg(O.wuerfelnAktiv)
+                     .arg(O.naechsterSichtbar)
+                     .arg(O.naechsterAktiv);
+        for (std::size_t i = 0; i < 5; ++i) {
+            shown += QString("%1%2%3 ").arg(O.augen[i]).arg(O.markiert[i]).arg(O.rot[i]);
+        }
+        return QString::fromStdString(SpielstandText({S(), 1, 1})) + shown;
     }
 };
 
@@ -119,6 +151,9 @@ private slots:
     void nothingChangesUnderAnOpenQuestion();
     void theLastPickEndsTheGame();
     void aResumedGameStartsItsTurnAtRest();
+    void aPickIsTakenBack_data();
+    void aPickIsTakenBack();
+    void onlyTheTurnsLastPickIsTakenBack();
 };
 
 void GameSessionTest::aTurnIsToldInOrder() {
@@ -364,6 +399,160 @@ void GameSessionTest::aResumedGameStartsItsTurnAtRest() {
     QCOMPARE(u.O.augen, kept.Wurf);
     u.sitzung.Waehlen(11);
     QCOMPARE(u.S().Wertung[2].Zeilen[11], 40);
+}
+
+using Aufbau = std::function<void(Tisch&)>;
+Q_DECLARE_METATYPE(Aufbau)
+
+void GameSessionTest::aPickIsTakenBack_data() {
+    QTest::addColumn<Aufbau>("aufbau"); // up to the moment before the pick
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<bool>("gewertet"); // the pick scores
+    QTest::addColumn<QStringList>("gefragt");
+
+    // Player 1 of two, first roll, two dice marked: rolls left and marks to come back.
+    const auto ersterWurf = [](const TWurf& w) {
+        return Aufbau([w](Tisch& t) {
+            t.neu({"Anna", "Bert"});
+            t.alleStoppen();
+            t.wurf(w);
+            t.sitzung.WuerfelKlick(2);
+            t.sitzung.WuerfelKlick(5);
+        });
+    };
+    QTest::newRow("scored") << ersterWurf(W(1, 2, 3, 4, 6)) << 13 << true << QStringList{};
+    QTest::newRow("crossed out after the question")
+        << ersterWurf(W(1, 2, 3, 4, 6)) << 5 << true << QStringList{"true"};
+    QTest::newRow("declined") << ersterWurf(W(1, 2, 3, 4, 6)) << 5 << false << QStringList{"false"};
+    QTest::newRow("a sum row refused")
+        << ersterWurf(W(1, 2, 3, 4, 6)) << 15 << false << QStringList{};
+    QTest::newRow("a filled row refused") << Aufbau([](Tisch& t) {
+        t.neu({"Anna"});
+        t.zug(3, W(3, 3, 1, 2, 4));
+        t.alleStoppen();
+        t.wurf(W(3, 3, 3, 5, 6));
+    }) << 3 << false << QStringList{};
+    // Round 5: "Quintolo" holds 50 since round 1; a second five of a kind crosses out Einer.
+    QTest::newRow("an extra five of a kind in round 5") << Aufbau([](Tisch& t) {
+        t.neu({"Anna"});
+        t.zug(12, W(6, 6, 6, 6, 6));
+        t.zug(2, W(2, 2, 1, 3, 4));
+        t.zug(3, W(3, 3, 1, 2, 4));
+        t.zug(4, W(4, 4, 1, 2, 3));
+        t.alleStoppen();
+        t.sitzung.Wuerfeln();
+        t.alleStoppen();
+        t.wurf(W(5, 5, 5, 5, 5));
+        t.O.spalten = {"1"};
+        QCOMPARE(int(t.S().Runde), 5);
+    }) << 12 << true << QStringList{};
+}
+
+void GameSessionTest::aPickIsTakenBack() {
+    QFETCH(Aufbau, aufbau);
+    QFETCH(int, zeile);
+    QFETCH(bool, gewertet);
+    QFETCH(QStringList, gefragt);
+
+    Tisch t;
+    aufbau(t);
+    const QString vorher = t.alles();
+    const int versuch = t.S().Versuch;
+    const TWuerfelBits markiert = t.S().Markiert;
+    QVERIFY(!t.sitzung.KannZuruecknehmen());
+    t.O.bestaetigungen.clear();
+    for (const QString& a : gefragt) {
+        t.O.bestaetigungen.push_back(a == "true");
+    }
+    t.sitzung.Waehlen(zeile);
+    QCOMPARE(t.S().Gewertet, gewertet);
+    QVERIFY(t.O.bestaetigungen.empty() && t.O.spalten.empty());
+    QVERIFY(t.alles() != vorher);
+    QVERIFY(t.sitzung.KannZuruecknehmen());
+    t.ohr.take();
+
+    t.sitzung.Zuruecknehmen();
+    QCOMPARE(t.alles().split(';'), vorher.split(';'));
+    QCOMPARE(t.ohr.take(), (QStringList{QString("taken back %1").arg(zeile), "changed"}));
+    QVERIFY(!t.sitzung.KannZuruecknehmen());
+
+    // The turn plays on as if the pick had not been made: its rolls are left, and a pick
+    // scores.
+    if (versuch < 3) {
+        t.sitzung.Wuerfeln();
+        QCOMPARE(int(t.S().Versuch), versuch + 1);
+        for (std::size_t i = 0; i < 5; ++i) {
+            QCOMPARE(t.O.ziele[i] != 0, markiert[i]);
+        }
+        t.alleStoppen();
+    }
+    t.O.bestaetigungen = {true};
+    t.sitzung.Waehlen(13);
+    QVERIFY(t.S().Gewertet);
+    QCOMPARE(t.S().Wertung[t.S().Spieler].Zeilen[13], BerechnePunkte(t.S().Wurf, 13));
+}
+
+void GameSessionTest::onlyTheTurnsLastPickIsTakenBack() {
+    // Twice: the latest pick only, never the one before it.
+    Tisch t;
+    t.neu({"Anna", "Bert"});
+    t.alleStoppen();
+    t.wurf(W(1, 2, 3, 4, 6));
+    t.sitzung.Waehlen(15);
+    const QString nachAblehnung = t.alles();
+    t.sitzung.Waehlen(13);
+    t.sitzung.Zuruecknehmen();
+    QCOMPARE(t.alles().split(';'), nachAblehnung.split(';'));
+    t.sitzung.Zuruecknehmen();
+    QCOMPARE(t.alles().split(';'), nachAblehnung.split(';'));
+    QVERIFY(!t.sitzung.KannZuruecknehmen());
+
+    // Not after "nächster".
+    t.sitzung.Waehlen(13);
+    t.sitzung.Naechster();
+    QVERIFY(!t.sitzung.KannZuruecknehmen());
+    const QString naechster = t.alles();
+    t.sitzung.Zuruecknehmen();
+    QCOMPARE(t.alles(), naechster);
+
+    // Not a computer seat's pick.
+    Sitzantworten computer;
+    t.sitzung.setSeatAnswers(2, &computer);
+    t.alleStoppen();
+    t.wurf(W(1, 2, 3, 4, 6));
+    t.sitzung.Waehlen(13);
+    QVERIFY(t.S().Gewertet);
+    QVERIFY(!t.sitzung.KannZuruecknehmen());
+    t.sitzung.setSeatAnswers(2, nullptr);
+
+    // Not a pick made before the game was resumed.
+    const Spielstand nachWahl = t.S();
+    Tisch u;
+    u.sitzung.Fortsetzen(nachWahl);
+    QVERIFY(!u.sitzung.KannZuruecknehmen());
+
+    // Not the game's last pick.
+    Tisch e;
+    e.neu({"Anna"});
+    for (int zeile = 1; zeile <= 12; ++zeile) {
+        e.zug(zeile, W(1, 2, 3, 4, 6));
+    }
+    e.alleStoppen();
+    e.wurf(W(1, 2, 3, 4, 6));
+    e.sitzung.Waehlen(13);
+    QVERIFY(SpielBeendet(e.S()));
+    QVERIFY(!e.sitzung.KannZuruecknehmen());
+
+    // Not while the dice roll.
+    Tisch r;
+    r.neu({"Anna"});
+    r.alleStoppen();
+    r.sitzung.Waehlen(15);
+    QVERIFY(r.sitzung.KannZuruecknehmen());
+    r.sitzung.Zuruecknehmen();
+    r.sitzung.WuerfelKlick(1);
+    r.sitzung.Wuerfeln();
+    QVERIFY(r.sitzung.Rollt() && !r.sitzung.KannZuruecknehmen());
 }
 
 QTEST_APPLESS_MAIN(GameSessionTest)

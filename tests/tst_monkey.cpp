@@ -141,10 +141,11 @@ QString Figures(const MonkeyResult& r, int speed) {
                          .arg(n.lateReleases)
                          .arg(n.closesWhileAsking)
                          .arg(n.turnsPlayedOn);
-    return QStringLiteral("%1 actions in %2 ms (%3 actions/s); games %4 started, %5 finished; "
-                          "%6 turns, %7 scored picks, %8 modal widgets (%9 zero questions, "
-                          "%10 refusals, %11 cross-out dialogs, %12 error boxes, %13 close "
-                          "queries), %14 extra five of a kinds, %15 upper bonuses")
+    return QStringLiteral(
+               "%1 actions in %2 ms (%3 actions/s); games %4 started, %5 finished; "
+               "%6 turns, %7 scored picks (%16 taken back), %8 modal widgets (%9 zero questions, "
+               "%10 refusals, %11 cross-out dialogs, %12 error boxes, %13 close "
+               "queries), %14 extra five of a kinds, %15 upper bonuses")
                .arg(n.events)
                .arg(r.ms)
                .arg(r.ms > 0 ? n.events * 1000 / r.ms : 0)
@@ -159,7 +160,8 @@ QString Figures(const MonkeyResult& r, int speed) {
                .arg(n.errorBoxes)
                .arg(n.closeQueries)
                .arg(n.extraFiveOfAKind)
-               .arg(n.upperBonuses) +
+               .arg(n.upperBonuses)
+               .arg(n.picksTakenBack) +
            realTime;
 }
 

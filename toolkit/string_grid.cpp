@@ -333,6 +333,9 @@ void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
     beforePress_ = cursor();
     justPressed_ = true;
+    if (event->button() == Qt::LeftButton) {
+        pickStart_ = {col_, row_};
+    }
     // Every left press starts a pick of its own; any press with the left button up ends a
     // pick whose release went elsewhere.
     if (event->button() == Qt::LeftButton || !(event->buttons() & Qt::LeftButton)) {
@@ -457,6 +460,7 @@ void TStringGrid::dragStep() {
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     justPressed_ = false;
+    pickStart_ = {col_, row_};
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier) {
         browse(event->key()) ? event->accept() : event->ignore();

@@ -43,6 +43,8 @@ public:
     int Row() const { return row_; }
     // Moves the current cell (a play cell) without a pick, as a game brought back sets it.
     void setCurrentCell(int col, int row) { moveCurrent(col, row, false); }
+    // The current cell as it stood before the press or key that raised the latest pick.
+    QPoint pickStartCell() const { return pickStart_; }
     // The first play row shown: 1, or 2 when row 16 is scrolled fully into view.
     int TopRow() const { return topRow_; }
     // The selected range in cells (left = column, top = row), spanning current cell and anchor.
@@ -157,6 +159,7 @@ private:
     // which arrives as a press immediately followed by the double-click event.
     Cursor beforePress_{1, 1, 1, 1, 1};
     bool justPressed_ = false;
+    QPoint pickStart_{1, 1};
     int browseCol_ = 1;
     std::function<QString(int col, int row)> emptyCellText_;
 };

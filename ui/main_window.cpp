@@ -47,11 +47,15 @@ private:
     QWidget* bar_;
 };
 
-// The kept game follows every change that the session reports, from one place.
-class KeepOnChange : public SpielZuhoerer {
+// The kept game and the menu's "&Rückgängig" follow every change that the session reports,
+// from one place.
+class FollowChanges : public SpielZuhoerer {
 public:
-    explicit KeepOnChange(TfrmQuintolo& window) : w_(window) {}
-    void changed() override { w_.Merken(); }
+    explicit FollowChanges(TfrmQuintolo& window) : w_(window) {}
+    void changed() override {
+        w_.mnuRueckgaengig->setEnabled(w_.Sitzung.KannZuruecknehmen());
+        w_.Merken();
+    }
 
 private:
     TfrmQuintolo& w_;
@@ -90,7 +94,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
                                                    *btnWuerfeln, *btnNaechster);
     screen_->setBoxNote([spoken](bool question) { return spoken->boxNote(question); });
     Sitzung.setScreen(*screen_);
-    keeper_ = std::make_unique<KeepOnChange>(*this);
+    keeper_ = std::make_unique<FollowChanges>(*this);
     Sitzung.addListener(*keeper_);
 
     closeQuery_ = new CloseQuery(this, [this] {
@@ -117,6 +121,11 @@ void TfrmQuintolo::createMenus() {
     bar->setNativeMenuBar(false);
     mnuSpiel = bar->addMenu(QStringLiteral("&Spiel"));
     mnuNeu = mnuSpiel->addAction(QStringLiteral("&Neu"));
+    mnuRueckgaengig = mnuSpiel->addAction(QStringLiteral("&Rückgängig"));
+    mnuRueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRueckgaengig->setShortcutContext(Qt::WindowShortcut);
+    mnuRueckgaengig->setEnabled(false);
+    addAction(mnuRueckgaengig); // Ctrl+Z works with the menu closed
     mnuSpiel->addSeparator();
     mnuBeenden = mnuSpiel->addAction(QStringLiteral("&Beenden"));
     mnuHilfe = bar->addMenu(QStringLiteral("&Hilfe"));
@@ -130,6 +139,7 @@ void TfrmQuintolo::createMenus() {
     // "&Neu" runs the window's creation steps again: a new dice row, a new seed, a new game.
     connectUnblocked(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
     // "&Beenden" only asks the window to close; the close query decides.
+    connectUnblocked(mnuRueckgaengig, &QAction::triggered, this, [this] { Zuruecknehmen(); });
     connectUnblocked(mnuBeenden, &QAction::triggered, this, [this] { close(); });
     connectUnblocked(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
     connectUnblocked(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
@@ -158,8 +168,10 @@ void TfrmQuintolo::createGrid() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->move(MainWindowLayout::GridPosition);
     // The pick is the grid's current row.
-    connectUnblocked(StringGrid1, &TStringGrid::OnClick, this,
-                     [this] { Sitzung.Waehlen(StringGrid1->Row()); });
+    connectUnblocked(StringGrid1, &TStringGrid::OnClick, this, [this] {
+        cellBeforePick_ = StringGrid1->pickStartCell();
+        Sitzung.Waehlen(StringGrid1->Row());
+    });
 }
 
 void TfrmQuintolo::createStatusBar() {
@@ -193,6 +205,14 @@ void TfrmQuintolo::FormCreate() {
     Saeen(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
     Sitzung.Neu();
+}
+
+void TfrmQuintolo::Zuruecknehmen() {
+    if (!Sitzung.KannZuruecknehmen()) {
+        return;
+    }
+    StringGrid1->setCurrentCell(cellBeforePick_.x(), cellBeforePick_.y());
+    Sitzung.Zuruecknehmen();
 }
 
 void TfrmQuintolo::Starten() {

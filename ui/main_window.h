@@ -38,6 +38,7 @@ public:
     // The controls, as the handlers and the tests reach them.
     QMenu* mnuSpiel = nullptr;
     QAction* mnuNeu = nullptr;
+    QAction* mnuRueckgaengig = nullptr;
     QAction* mnuBeenden = nullptr;
     QMenu* mnuHilfe = nullptr;
     QAction* mnuSpielanleitung = nullptr;
@@ -82,6 +83,8 @@ protected:
 
 private:
     void createMenus();
+    // "&Rückgängig": the turn's last pick taken back, with the grid's cell before it.
+    void Zuruecknehmen();
     void createButtons();
     void createGrid();
     void createStatusBar();
@@ -94,6 +97,8 @@ private:
     TRxDice::Engine engine_;
     std::unique_ptr<FensterOberflaeche> screen_;
     std::unique_ptr<SpielZuhoerer> keeper_;
+    // The grid's current cell before the turn's latest pick, where taking it back puts it.
+    QPoint cellBeforePick_{1, 1};
     CloseQuery* closeQuery_ = nullptr;
     Spielablage* ablage_ = nullptr;
 };

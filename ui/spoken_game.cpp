@@ -51,6 +51,11 @@ void SpokenGame::pickScored(int /*Zeile*/) {
     w_.Statuszeile->announce(PickText(w_.Spiel));
 }
 
+void SpokenGame::pickTakenBack(int Zeile) {
+    w_.StringGrid1->accessibleCellTextsChanged(w_.Spiel.Spieler);
+    w_.Statuszeile->announce(UndoText(w_.Spiel, Zeile));
+}
+
 void SpokenGame::gameEnded() {
     w_.Statuszeile->announce(GameOverText(w_.Spiel));
 }

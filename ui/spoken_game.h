@@ -34,6 +34,7 @@ private:
     void dieStopped(int Nr) override;
     void rollEnded(bool moved) override;
     void pickScored(int Zeile) override;
+    void pickTakenBack(int Zeile) override;
     void gameEnded() override;
 
     TfrmQuintolo& w_;

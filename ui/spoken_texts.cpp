@@ -94,6 +94,19 @@ QString BoxNote(const Spielstand& S, bool question) {
     return where + QStringLiteral(": schon belegt mit ") + QString::fromStdString(Zellentext(v));
 }
 
+QString UndoText(const Spielstand& S, int Zeile) {
+    if (S.Spieler < 1 || S.Spieler > MaxSpieler || Zeile < ErsteZeile || Zeile > Zeilenzahl) {
+        return QStringLiteral("Rückgängig");
+    }
+    const QString where = QStringLiteral("Rückgängig: ") + RowOf(S, Zeile, S.Spieler);
+    if (IstSummenzeile(Zeile)) {
+        return where + QStringLiteral(": Summenzeile");
+    }
+    const std::int32_t v = Wert(Column(S, S.Spieler), Zeile);
+    return where + QStringLiteral(": ") +
+           (v == Offen ? QStringLiteral("frei") : QString::fromStdString(Zellentext(v)));
+}
+
 QString OpenCellText(const Spielstand& S, int Spalte, int Zeile) {
     if (S.Spieler == 0 || S.Gewertet || Spalte != S.Spieler || Zeile < ErsteZeile ||
         Zeile > LetzteZeile || Wert(Column(S, Spalte), Zeile) >= 0) {

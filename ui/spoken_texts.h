@@ -20,6 +20,10 @@ QString RollText(const Spielstand& S, bool rolled);
 // The pick just scored, with the player's new total: "Chance, Anna: 23, Summe 45".
 QString PickText(const Spielstand& S);
 
+// A pick taken back, with what the row holds again: "Rückgängig: Zweier, Anna: frei"; a
+// row that held a value before the pick, with it; a sum row: "Summenzeile".
+QString UndoText(const Spielstand& S, int Zeile);
+
 // "Spielende: Anna 189, Bert 186. Anna gewinnt"; on a tie every player with the top total
 // ("Anna und Bert gewinnen").
 QString GameOverText(const Spielstand& S);

@@ -31,6 +31,7 @@ struct MonkeyCounts {
     int gamesFinished = 0; // games seen at their end
     int turns = 0;
     int picksScored = 0;
+    int picksTakenBack = 0; // Ctrl+Z
     int modals = 0;
     int zeroQuestions = 0;
     int refusals = 0; // "Die Spalte ist schon belegt!"

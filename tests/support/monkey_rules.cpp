@@ -363,6 +363,12 @@ Break MonkeyRules::CheckTurn(TfrmQuintolo& w, MonkeyContext& c) {
         ++c.counts.turns;
         return std::nullopt;
     }
+    // Ctrl+Z takes the turn's pick back: the turn goes on as if it had not been made, its
+    // column as at the turn's start (checked below), its rolls left to roll.
+    if (scoredThisTurn_ && !s.Gewertet) {
+        scoredThisTurn_ = false;
+        ++c.counts.picksTakenBack;
+    }
     for (int p = 1; p <= s.Spielerzahl; ++p) {
         const TWertung& now = s.Wertung[static_cast<std::size_t>(p)];
         const TWertung& before = atTurnStart_[static_cast<std::size_t>(p)];
