@@ -86,6 +86,11 @@ void Spielsitzung::setSeatAnswers(int Spieler, Fragen* Antworten) {
     }
 }
 
+bool Spielsitzung::Computersitz(int Spieler) const {
+    return Spieler >= 1 && Spieler <= MaxSpieler &&
+           antworten_[static_cast<std::size_t>(Spieler)] != nullptr;
+}
+
 bool Spielsitzung::Rollt() const {
     for (const bool r : rollend_) {
         if (r) {
@@ -138,7 +143,10 @@ void Spielsitzung::Fortsetzen(const Spielstand& Kept) {
     tell(&SpielZuhoerer::turnStarted);
 }
 
-void Spielsitzung::WuerfelKlick(int Nr) {
+void Spielsitzung::WuerfelKlick(int Nr, Fahrer Wer) {
+    if (!AmZug(Wer)) {
+        return;
+    }
     const bool gueltig = Nr >= 1 && Nr <= 5;
     RxDice1Click(S_, *weiche_, Nr);
     if (gueltig) {
@@ -148,18 +156,24 @@ void Spielsitzung::WuerfelKlick(int Nr) {
     tell(&SpielZuhoerer::changed);
 }
 
-void Spielsitzung::Wuerfeln() {
+void Spielsitzung::Wuerfeln(Fahrer Wer) {
+    if (!AmZug(Wer)) {
+        return;
+    }
     btnWuerfelnClick(S_, *weiche_);
     tellRoll();
     tell(&SpielZuhoerer::changed);
 }
 
-void Spielsitzung::Waehlen(int Zeile) {
+void Spielsitzung::Waehlen(int Zeile, Fahrer Wer) {
+    if (!AmZug(Wer)) {
+        return;
+    }
     // No pick on dice still in motion: the roll it would score is not decided on the screen.
     const bool offen = !S_.Gewertet && S_.Spieler != 0 && !Rollt();
     if (offen) {
         // A computer seat's pick is its own and stays.
-        if (antworten_[S_.Spieler] == nullptr) {
+        if (!Computersitz(S_.Spieler)) {
             vorWahl_ = VorWahl{S_, Zeile};
         } else {
             vorWahl_.reset();
@@ -185,7 +199,10 @@ void Spielsitzung::Waehlen(int Zeile) {
     tell(&SpielZuhoerer::changed);
 }
 
-void Spielsitzung::Naechster() {
+void Spielsitzung::Naechster(Fahrer Wer) {
+    if (!AmZug(Wer)) {
+        return;
+    }
     const bool angeboten = S_.NaechsterKnopf.Bedienbar();
     btnNaechsterClick(S_, *weiche_);
     if (angeboten) {

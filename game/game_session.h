@@ -18,6 +18,9 @@
 
 namespace quintolo {
 
+// Who makes a request: the person at the window, or the computer playing a seat.
+enum class Fahrer { Person, Computer };
+
 class Spielsitzung {
 public:
     Spielsitzung();
@@ -30,8 +33,12 @@ public:
     // Listeners are told in the order they were added.
     void addListener(SpielZuhoerer& Z) { zuhoerer_.push_back(&Z); }
     // Who answers the pick's questions for the seat (1 to 8): a computer seat's own answers,
-    // or nullptr for the screen's boxes.
+    // or nullptr for the screen's boxes. A seat with answers of its own is a computer seat:
+    // its turn takes requests from the computer only, the others' turns from the person only.
     void setSeatAnswers(int Spieler, Fragen* Antworten);
+    bool Computersitz(int Spieler) const;
+    // Whether requests of this driver are taken now.
+    bool AmZug(Fahrer Wer) const { return (Wer == Fahrer::Computer) == Computersitz(S_.Spieler); }
 
     Spielstand& Spiel() { return S_; }
     const Spielstand& Spiel() const { return S_; }
@@ -40,19 +47,22 @@ public:
     // Whether a question of a pick is open.
     bool FrageOffen() const { return frageOffen_; }
 
-    // The requests, one change each.
+    // The requests, one change each. A new game and a resumed one are the person's; the turn's
+    // requests of a driver that does not play the current seat are ignored.
     void Saeen(std::uint64_t Saat);
-    void Neu();                              // a new game, names asked first
-    void Fortsetzen(const Spielstand& Kept); // a kept game, shown as it was
-    void WuerfelKlick(int Nr);               // a die clicked, 1 to 5
-    void Wuerfeln();                         // the roll button
-    void Waehlen(int Zeile);                 // a row of the grid picked, 1 to 16
-    void Naechster();                        // the next-player button
+    void Neu();                                             // a new game, names asked first
+    void Fortsetzen(const Spielstand& Kept);                // a kept game, shown as it was
+    void WuerfelKlick(int Nr, Fahrer Wer = Fahrer::Person); // a die clicked, 1 to 5
+    void Wuerfeln(Fahrer Wer = Fahrer::Person);             // the roll button
+    void Waehlen(int Zeile, Fahrer Wer = Fahrer::Person);   // a row picked, 1 to 16
+    void Naechster(Fahrer Wer = Fahrer::Person);            // the next-player button
     // Takes back the turn's last pick, scored, refused or declined, while the turn is still
     // the player's: the game is again as it was just before it, rolls left included. Only
     // the latest pick of a person's turn, once, and none from before a resume.
     void Zuruecknehmen();
-    bool KannZuruecknehmen() const { return vorWahl_.has_value() && !Rollt(); }
+    bool KannZuruecknehmen() const {
+        return vorWahl_.has_value() && !Rollt() && !Computersitz(S_.Spieler);
+    }
 
     // What the screen reports: die Nr has stopped, and the five dice show these faces.
     void WuerfelGestoppt(int Nr, const TWurf& Gezeigt);

@@ -148,6 +148,7 @@ private slots:
     void aRollThatMovesNoDieEndsAtOnce();
     void picksAreToldWithTheirOutcome();
     void theSeatsAnswersTakeThePicksQuestions();
+    void eachSeatTakesItsOwnDriversRequests();
     void nothingChangesUnderAnOpenQuestion();
     void theLastPickEndsTheGame();
     void aResumedGameStartsItsTurnAtRest();
@@ -297,8 +298,8 @@ void GameSessionTest::theSeatsAnswersTakeThePicksQuestions() {
     t.wurf(W(1, 1, 3, 3, 5));
     t.O.takeLog();
     computer.bestaetigungen = {true};
-    t.sitzung.Waehlen(14);
-    t.sitzung.Waehlen(4);
+    t.sitzung.Waehlen(14, Fahrer::Computer);
+    t.sitzung.Waehlen(4, Fahrer::Computer);
     QCOMPARE(computer.gefragt,
              (QStringList{"Die Spalte ist schon belegt!",
                           "Sind Sie sicher, daß Sie die Spalte streichen wollen?"}));
@@ -307,17 +308,15 @@ void GameSessionTest::theSeatsAnswersTakeThePicksQuestions() {
     QCOMPARE(t.S().Wertung[2].Zeilen[4], 0);
 
     // The cross-out entry of an extra five of a kind too.
-    t.sitzung.Naechster();
+    t.sitzung.Naechster(Fahrer::Computer);
     t.alleStoppen();
     t.wurf(W(4, 4, 4, 4, 4));
-    t.O.bestaetigungen = {};
     t.sitzung.Waehlen(12);
     t.sitzung.Naechster();
     t.alleStoppen();
     t.wurf(W(4, 4, 4, 4, 4));
-    computer.bestaetigungen = {};
-    t.sitzung.Waehlen(12);
-    t.sitzung.Naechster();
+    t.sitzung.Waehlen(12, Fahrer::Computer);
+    t.sitzung.Naechster(Fahrer::Computer);
     t.alleStoppen();
     t.wurf(W(2, 2, 2, 2, 2));
     t.O.spalten = {"1"};
@@ -330,11 +329,51 @@ void GameSessionTest::theSeatsAnswersTakeThePicksQuestions() {
     computer.spalten = {"13"};
     computer.gefragt.clear();
     t.O.takeLog();
-    t.sitzung.Waehlen(12);
+    t.sitzung.Waehlen(12, Fahrer::Computer);
     QCOMPARE(computer.gefragt, QStringList{"Spalte"});
     QCOMPARE(t.O.calls("Spalte").size(), std::size_t{0});
     QCOMPARE(t.S().Wertung[2].Zeilen[13], 0);
     QCOMPARE(t.S().Wertung[2].Bonus, 100);
+}
+
+void GameSessionTest::eachSeatTakesItsOwnDriversRequests() {
+    // During the computer's turn the person's clicks change nothing, and the computer acts
+    // on no person's turn (a step left over from a game just replaced, say).
+    Tisch t;
+    Sitzantworten computer;
+    t.sitzung.setSeatAnswers(2, &computer);
+    t.neu({"Anna", "Computer"});
+    t.alleStoppen();
+    t.wurf(W(1, 2, 3, 4, 6));
+    t.sitzung.WuerfelKlick(1, Fahrer::Computer);
+    t.sitzung.Wuerfeln(Fahrer::Computer);
+    t.sitzung.Waehlen(13, Fahrer::Computer);
+    QVERIFY(!t.S().Markiert[0] && int(t.S().Versuch) == 1 && !t.S().Gewertet);
+    t.sitzung.Waehlen(13);
+    t.sitzung.Naechster(Fahrer::Computer);
+    QCOMPARE(int(t.S().Spieler), 1);
+    t.sitzung.Naechster();
+    QCOMPARE(int(t.S().Spieler), 2);
+
+    t.alleStoppen();
+    t.wurf(W(1, 2, 3, 4, 6));
+    const QString vorher = t.alles();
+    t.ohr.take();
+    t.sitzung.WuerfelKlick(1);
+    t.sitzung.Wuerfeln();
+    t.sitzung.Waehlen(13);
+    t.sitzung.Naechster();
+    t.sitzung.Zuruecknehmen();
+    QCOMPARE(t.alles(), vorher);
+    QCOMPARE(t.ohr.take(), QStringList{});
+
+    t.sitzung.WuerfelKlick(1, Fahrer::Computer);
+    t.sitzung.Wuerfeln(Fahrer::Computer);
+    QCOMPARE(int(t.S().Versuch), 2);
+    t.alleStoppen();
+    t.sitzung.Waehlen(13, Fahrer::Computer);
+    QVERIFY(t.S().Gewertet);
+    QVERIFY(!t.sitzung.KannZuruecknehmen());
 }
 
 void GameSessionTest::nothingChangesUnderAnOpenQuestion() {
@@ -520,7 +559,7 @@ void GameSessionTest::onlyTheTurnsLastPickIsTakenBack() {
     t.sitzung.setSeatAnswers(2, &computer);
     t.alleStoppen();
     t.wurf(W(1, 2, 3, 4, 6));
-    t.sitzung.Waehlen(13);
+    t.sitzung.Waehlen(13, Fahrer::Computer);
     QVERIFY(t.S().Gewertet);
     QVERIFY(!t.sitzung.KannZuruecknehmen());
     t.sitzung.setSeatAnswers(2, nullptr);
