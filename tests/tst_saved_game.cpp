@@ -21,6 +21,8 @@ private slots:
     void readsBackAsTheSameGame();
     void eightPlayersInTheLastRound();
     void keepsEveryBonus();
+    void namesReadBackAsTyped_data();
+    void namesReadBackAsTyped();
     void untrustedTexts_data();
     void untrustedTexts();
     void mutatedTextsAreBelievedWholeOrNotAtAll();
@@ -112,6 +114,41 @@ void SavedGameTest::keepsEveryBonus() {
     QCOMPARE(s.Zeilen[13], 0);
     const std::string text = SpielstandText(g.Gespeichert());
     QVERIFY2(SpielstandLesen(text), text.c_str());
+}
+
+// A name is kept byte for byte, whatever it holds; '%', controls and DEL as %XX.
+void SavedGameTest::namesReadBackAsTyped_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("line"); // the name's line in the text, or empty
+    QTest::newRow("a percent sign") << QByteArray("100%") << QByteArray("Name 1 100%25");
+    QTest::newRow("an escape typed") << QByteArray("%41") << QByteArray("Name 1 %2541");
+    QTest::newRow("only percent signs") << QByteArray("%%%") << QByteArray("Name 1 %25%25%25");
+    QTest::newRow("a tab and DEL") << QByteArray("A\tB\x7f") << QByteArray("Name 1 A%09B%7F");
+    QTest::newRow("blanks around") << QByteArray("  Anna  ") << QByteArray("Name 1   Anna  ");
+    QTest::newRow("umlauts") << QByteArray("J\xc3\xbcrgen") << QByteArray();
+    QTest::newRow("the last character before the surrogates")
+        << QByteArray("\xed\x9f\xbf") << QByteArray();
+    QTest::newRow("the first character after them") << QByteArray("\xee\x80\x80") << QByteArray();
+    QTest::newRow("a die, four bytes") << QByteArray("\xf0\x9f\x8e\xb2") << QByteArray();
+    QTest::newRow("the last character there is") << QByteArray("\xf4\x8f\xbf\xbf") << QByteArray();
+    QTest::newRow("the longest name of percent signs")
+        << QByteArray(int(MaxNamenlaenge), '%') << QByteArray();
+}
+
+void SavedGameTest::namesReadBackAsTyped() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, line);
+    GespielteRunde g(2, 23);
+    g.Spiele(3, false);
+    g.S.Namen[1] = name.toStdString();
+    const std::string text = SpielstandText(g.Gespeichert());
+    QVERIFY(!text.empty());
+    if (!line.isEmpty()) {
+        QVERIFY2(text.find('\n' + line.toStdString() + '\n') != std::string::npos, text.c_str());
+    }
+    const std::optional<GespeichertesSpiel> read = SpielstandLesen(text);
+    QVERIFY(read);
+    QCOMPARE(read->Spiel.Namen, g.S.Namen);
 }
 
 void SavedGameTest::untrustedTexts_data() {
