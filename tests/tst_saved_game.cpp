@@ -3,6 +3,8 @@
 
 #include "game/saved_game.h"
 
+#include "support/further_quintolo_columns.h"
+#include "support/game_fixtures.h"
 #include "support/played_game.h"
 #include "support/untrusted_saved_games.h"
 
@@ -23,6 +25,10 @@ private slots:
     void keepsEveryBonus();
     void namesReadBackAsTyped_data();
     void namesReadBackAsTyped();
+    void furtherFiveOfAKinds_data();
+    void furtherFiveOfAKinds();
+    void everyStateOfGamesOfFiveOfAKindsReads_data();
+    void everyStateOfGamesOfFiveOfAKindsReads();
     void untrustedTexts_data();
     void untrustedTexts();
     void mutatedTextsAreBelievedWholeOrNotAtAll();
@@ -149,6 +155,75 @@ void SavedGameTest::namesReadBackAsTyped() {
     const std::optional<GespeichertesSpiel> read = SpielstandLesen(text);
     QVERIFY(read);
     QCOMPARE(read->Spiel.Namen, g.S.Namen);
+}
+
+// Each further five of a kind needs the 50 from an earlier turn and, before round 13, a row
+// crossed out: a column is believed exactly when its turns could have made it.
+void SavedGameTest::furtherFiveOfAKinds_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reachable");
+    WeitereQuintolos([](const char* name, const std::string& text, bool reachable) {
+        QVERIFY2(!text.empty(), name);
+        QTest::newRow(name) << QByteArray::fromStdString(text) << reachable;
+    });
+}
+
+void SavedGameTest::furtherFiveOfAKinds() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reachable);
+    QCOMPARE(SpielstandLesen(text.toStdString()).has_value(), reachable);
+}
+
+// Two players play a game turn for turn alike: Q is five sixes into "Quintolo", N a plain roll
+// into the first other open row. Every state at rest from the first roll to the end reads back.
+void SavedGameTest::everyStateOfGamesOfFiveOfAKindsReads_data() {
+    QTest::addColumn<QString>("turns");
+    QTest::newRow("five of a kind in every turn") << QStringLiteral("QQQQQQQQQQQQQ");
+    QTest::newRow("the fifty in round 12, one more in round 13") << QStringLiteral("NNNNNNNNNNNQQ");
+    QTest::newRow("further ones from round 7, round 13 scored") << QStringLiteral("NNNNNQQQQQQQN");
+    QTest::newRow("every other turn") << QStringLiteral("QNQNQNQNQNQNQ");
+}
+
+void SavedGameTest::everyStateOfGamesOfFiveOfAKindsReads() {
+    QFETCH(QString, turns);
+    GespielteRunde g(2, 41);
+    const auto readsBack = [&g](const char* when) {
+        const std::string text = SpielstandText(g.Gespeichert());
+        if (!SpielstandLesen(text)) {
+            QFAIL((when + (" not read back:\n" + text)).c_str());
+        }
+    };
+    for (int turn = 0; turn < 2 * Runden; ++turn) {
+        const bool quintolo = turns[turn / 2] == QLatin1Char('Q');
+        g.S.Ziel = quintolo ? W(6, 6, 6, 6, 6) : W(1, 2, 3, 4, 6);
+        g.Anhalten();
+        readsBack("before the pick");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        for (int row = 1; row <= LetzteZeile; ++row) {
+            g.O.spalten.push_back(std::to_string(row));
+            g.O.bestaetigungen.push_back(true);
+        }
+        for (int row = 1; row <= LetzteZeile && !g.S.Gewertet; ++row) {
+            if ((row == ZeileQuintolo) == quintolo) {
+                StringGrid1Click(g.S, g.O, row);
+            }
+        }
+        g.O.spalten.clear();
+        g.O.bestaetigungen.clear();
+        QVERIFY(g.S.Gewertet);
+        readsBack("after the pick");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        btnNaechsterClick(g.S, g.O);
+    }
+    QVERIFY(SpielBeendet(g.S));
+    const int further = std::max(0, int(turns.count(QLatin1Char('Q'))) - 1);
+    for (int p = 1; p <= 2; ++p) {
+        QCOMPARE(g.S.Wertung[p].Bonus / 100, further);
+    }
 }
 
 void SavedGameTest::untrustedTexts_data() {
