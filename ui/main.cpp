@@ -25,6 +25,11 @@ int main(int argc, char* argv[]) {
 
     auto messages = std::make_unique<quintolo::StartupMessages>(display.platform());
     QApplication app(argc, argv);
+    // A platform may start without a screen (linuxfb without a frame buffer); the first window
+    // would then end the program with an abort.
+    if (QGuiApplication::screens().isEmpty()) {
+        messages->refuse();
+    }
     messages.reset();
     display.release();
     // The application title; a display name would be appended to every window's title.

@@ -1,9 +1,10 @@
 // The game program started with odd settings, as a player may have them in a shell or a desktop
 // file: a scale factor no screen can use, a display's screen that does not exist, the platform
-// spelled in the ways the toolkit reads it, and the toolkit's own -display and -platform options.
-// Each start ends within seconds in one of two ways: the game's first window shown wholly on the
-// screen, or exit status 1 with one line that begins "quintolo:". Seen from outside: the windows
-// through the X tools, the words on the terminal, the exit status.
+// spelled in the ways the toolkit reads it, a platform that cannot start, and the toolkit's own
+// -display and -platform options. Each start ends within seconds in one of two ways: the game's
+// first window shown wholly on the screen, or exit status 1 with one line that begins
+// "quintolo:". Seen from outside: the windows through the X tools, the words on the terminal,
+// the exit status.
 
 #include "x_desktop.h"
 
@@ -43,6 +44,30 @@ QString Filled(QString text, const QString& empty) {
         .replace(QStringLiteral("@empty@"), empty);
 }
 
+// The test's own environment without the settings that the rows try, then with the row's
+// settings: NAME=value, or NAME alone to remove it.
+QProcessEnvironment Environment(const QStringList& settings, const QString& empty) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            env.remove(setting);
+        } else {
+            env.insert(setting.left(equals), Filled(setting.mid(equals + 1), empty));
+        }
+    }
+    return env;
+}
+
+// The lines of what the game said that are its own.
+QStringList Ours(const QString& said) {
+    return said.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^quintolo:")));
+}
+
 } // namespace
 
 class StartSettingsTest : public QObject {
@@ -80,6 +105,16 @@ void StartSettingsTest::endsInOneOfTwoWays_data() {
         << QStringList{"QT_QPA_PLATFORM= xcb"} << none << false << " xcb";
     QTest::newRow("a screen the server lacks")
         << QStringList{"DISPLAY=@display@.5"} << none << false << "DISPLAY=@display@.5";
+    // Platforms that cannot start: one the toolkit does not know, and one that starts without
+    // a screen.
+    QTest::newRow("a platform there is not")
+        << QStringList{"QT_QPA_PLATFORM=quintolofb"} << none << false << "quintolofb";
+    QTest::newRow("a frame buffer that is not there")
+        << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=@empty@/fb0"} << none << false
+        << "linuxfb:fb=@empty@/fb0";
+    QTest::newRow("-platform without a frame buffer")
+        << none << QStringList{"-platform", "linuxfb:fb=@empty@/fb0"} << false
+        << "linuxfb:fb=@empty@/fb0";
 
     // The toolkit's options stand over the environment.
     QTest::newRow("-display, no DISPLAY")
@@ -103,19 +138,7 @@ void StartSettingsTest::endsInOneOfTwoWays() {
     }
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                             "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    for (const QString& setting : settings) {
-        const qsizetype equals = setting.indexOf(QLatin1Char('='));
-        if (equals < 0) {
-            env.remove(setting);
-        } else {
-            env.insert(setting.left(equals), Filled(setting.mid(equals + 1), empty.path()));
-        }
-    }
+    const QProcessEnvironment env = Environment(settings, empty.path());
     for (QString& argument : arguments) {
         argument = Filled(argument, empty.path());
     }
@@ -138,8 +161,7 @@ void StartSettingsTest::endsInOneOfTwoWays() {
         QCOMPARE(game.process().state(), QProcess::Running);
         // The toolkit may warn of its own (a Wayland plugin missing); the game says one line
         // where it drops a setting, and nothing else.
-        const QStringList ours =
-            said.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^quintolo:")));
+        const QStringList ours = Ours(said);
         if (line.isEmpty()) {
             QVERIFY2(ours.isEmpty(), qPrintable(said));
         } else {
