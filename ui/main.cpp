@@ -13,8 +13,12 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    if (const std::string dropped = quintolo::DropUnusableScale(); !dropped.empty()) {
-        std::fprintf(stderr, "%s\n", dropped.c_str());
+    for (const std::string& dropped :
+         {quintolo::DropUnusableScale(), quintolo::DropUnusableScreenScales(),
+          quintolo::DropUnusableFontDpi()}) {
+        if (!dropped.empty()) {
+            std::fprintf(stderr, "%s\n", dropped.c_str());
+        }
     }
     // Without a display the toolkit would abort with a page about its plugins.
     quintolo::XDisplayCheck display(argc, argv);
