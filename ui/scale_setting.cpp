@@ -12,21 +12,43 @@ namespace {
 
 // Whether the text is a scale the windows can take. The toolkit reads the number in the C
 // locale, as strtod does before setlocale().
-bool UsableScale(const std::string& text) {
+bool UsableScale(std::string_view text) {
+    const std::string number(text);
     char* end = nullptr;
-    const double scale = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(scale) && scale >= SmallestScale &&
+    const double scale = std::strtod(number.c_str(), &end);
+    return !number.empty() && *end == '\0' && std::isfinite(scale) && scale >= SmallestScale &&
            scale <= LargestScale;
 }
 
-// The setting's value, or nothing where it is not set or empty.
-const char* Setting(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
+// The toolkit skips empty entries and takes the factor after the last "=" of an entry.
+bool UsableScreenScales(std::string_view setting) {
+    while (!setting.empty()) {
+        const std::string_view entry = setting.substr(0, setting.find(';'));
+        setting.remove_prefix(std::min(setting.size(), entry.size() + 1));
+        const std::size_t equals = entry.rfind('=');
+        if (!entry.empty() &&
+            !UsableScale(equals == std::string_view::npos ? entry : entry.substr(equals + 1))) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// Removes the setting and returns the line that says so.
-std::string Dropped(const char* name, const char* value, const std::string& why) {
+// The toolkit reads it as a whole number in C's ways: decimal, 0x for hex, 0 for octal.
+bool UsableFontDpi(std::string_view setting) {
+    const std::string number(setting);
+    char* end = nullptr;
+    errno = 0;
+    const long dpi = std::strtol(number.c_str(), &end, 0);
+    return *end == '\0' && errno == 0 && dpi >= LowestFontDpi && dpi <= HighestFontDpi;
+}
+
+// Removes the setting where it is set and not usable; the line that says so, or nothing.
+std::string Drop(const char* name, bool (*usable)(std::string_view), const char* why) {
+    const char* value = std::getenv(name);
+    if (!value || !*value || usable(value)) {
+        return {};
+    }
     std::string line =
         std::string("quintolo: ") + name + '=' + value + ' ' + why + " und bleibt unbeachtet.";
     unsetenv(name);
@@ -36,52 +58,18 @@ std::string Dropped(const char* name, const char* value, const std::string& why)
 } // namespace
 
 std::string DropUnusableScale() {
-    const char* setting = Setting("QT_SCALE_FACTOR");
-    if (!setting || UsableScale(setting)) {
-        return {};
-    }
-    return Dropped("QT_SCALE_FACTOR", setting,
-                   "ist kein brauchbarer Maßstab (erlaubt: 0.25 bis 8)");
+    return Drop("QT_SCALE_FACTOR", UsableScale,
+                "ist kein brauchbarer Maßstab (erlaubt: 0.25 bis 8)");
 }
 
 std::string DropUnusableScreenScales() {
-    const char* setting = Setting("QT_SCREEN_SCALE_FACTORS");
-    if (!setting) {
-        return {};
-    }
-    // The toolkit skips empty entries and takes the factor after the last "=" of an entry.
-    std::string_view rest = setting;
-    bool usable = true;
-    while (usable && !rest.empty()) {
-        const std::string_view entry = rest.substr(0, rest.find(';'));
-        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
-        if (!entry.empty()) {
-            const std::size_t equals = entry.rfind('=');
-            usable = UsableScale(
-                std::string(equals == std::string_view::npos ? entry : entry.substr(equals + 1)));
-        }
-    }
-    if (usable) {
-        return {};
-    }
-    return Dropped("QT_SCREEN_SCALE_FACTORS", setting,
-                   "enthält einen unbrauchbaren Maßstab (erlaubt: 0.25 bis 8 je Bildschirm)");
+    return Drop("QT_SCREEN_SCALE_FACTORS", UsableScreenScales,
+                "enthält einen unbrauchbaren Maßstab (erlaubt: 0.25 bis 8 je Bildschirm)");
 }
 
 std::string DropUnusableFontDpi() {
-    const char* setting = Setting("QT_FONT_DPI");
-    if (!setting) {
-        return {};
-    }
-    // The toolkit reads it as a whole number in C's ways: decimal, 0x for hex, 0 for octal.
-    char* end = nullptr;
-    errno = 0;
-    const long dpi = std::strtol(setting, &end, 0);
-    if (*end == '\0' && errno == 0 && dpi >= LowestFontDpi && dpi <= HighestFontDpi) {
-        return {};
-    }
-    return Dropped("QT_FONT_DPI", setting,
-                   "ist keine brauchbare Schriftauflösung (erlaubt: 24 bis 960)");
+    return Drop("QT_FONT_DPI", UsableFontDpi,
+                "ist keine brauchbare Schriftauflösung (erlaubt: 24 bis 960)");
 }
 
 } // namespace quintolo
