@@ -2,6 +2,8 @@
 
 #include "game/saved_game.h"
 
+#include <algorithm>
+
 namespace quintolo {
 namespace {
 
@@ -31,13 +33,14 @@ bool WertMoeglich(int Zeile, std::int32_t Wert) {
     }
 }
 
-// The rows the player has filled in the turns played so far; an extra five of a kind in the
-// last round fills none.
+// The rows the player has filled in the turns played so far, one a turn; an extra five of a
+// kind in the last round fills none.
 bool SpalteGueltig(const Spielstand& S, int Spieler) {
     const TWertung& s = S.Wertung[static_cast<std::size_t>(Spieler)];
     std::int32_t oben = 0;
     std::int32_t alle = 0;
     int gefuellt = 0;
+    int gestrichen = 0;
     for (int z = ErsteZeile; z <= LetzteZeile; ++z) {
         const std::int32_t wert = s.Zeilen[static_cast<std::size_t>(z)];
         if (!WertMoeglich(z, wert)) {
@@ -45,6 +48,7 @@ bool SpalteGueltig(const Spielstand& S, int Spieler) {
         }
         if (wert != Offen) {
             ++gefuellt;
+            gestrichen += wert == 0 ? 1 : 0;
             alle += wert;
             oben += IstObereZeile(z) ? wert : 0;
         }
@@ -56,15 +60,23 @@ bool SpalteGueltig(const Spielstand& S, int Spieler) {
         return false;
     }
     const int extraQuintolos = extra / 100;
-    if (extraQuintolos > 0 && s.Zeilen[ZeileQuintolo] != 50) {
-        return false;
-    }
     const int zuege =
         S.Runde - 1 + (Spieler < S.Spieler ? 1 : 0) + (Spieler == S.Spieler && S.Gewertet ? 1 : 0);
-    if (extraQuintolos > zuege) {
+    if (extraQuintolos == 0) {
+        return gefuellt == zuege;
+    }
+    // Each extra five of a kind needs the 50 from an earlier turn. In the last round it fills
+    // no row; before it, it crossed out one, in one of the turns of rounds 1 to 12 that
+    // followed the 50.
+    if (s.Zeilen[ZeileQuintolo] != 50) {
         return false;
     }
-    return gefuellt == zuege || (zuege == Runden && gefuellt == Runden - 1 && extraQuintolos > 0);
+    const bool letzteOhneZeile = zuege == Runden && gefuellt == Runden - 1;
+    if (gefuellt != zuege && !letzteOhneZeile) {
+        return false;
+    }
+    const int vorher = extraQuintolos - (letzteOhneZeile ? 1 : 0);
+    return vorher <= gestrichen && vorher < std::min(zuege, Runden - 1);
 }
 
 bool WurfGueltig(const TWurf& Wurf) {

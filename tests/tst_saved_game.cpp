@@ -3,6 +3,8 @@
 
 #include "game/saved_game.h"
 
+#include "support/further_quintolo_columns.h"
+#include "support/game_fixtures.h"
 #include "support/played_game.h"
 #include "support/untrusted_saved_games.h"
 
@@ -21,6 +23,12 @@ private slots:
     void readsBackAsTheSameGame();
     void eightPlayersInTheLastRound();
     void keepsEveryBonus();
+    void namesReadBackAsTyped_data();
+    void namesReadBackAsTyped();
+    void furtherFiveOfAKinds_data();
+    void furtherFiveOfAKinds();
+    void everyStateOfGamesOfFiveOfAKindsReads_data();
+    void everyStateOfGamesOfFiveOfAKindsReads();
     void untrustedTexts_data();
     void untrustedTexts();
     void mutatedTextsAreBelievedWholeOrNotAtAll();
@@ -112,6 +120,110 @@ void SavedGameTest::keepsEveryBonus() {
     QCOMPARE(s.Zeilen[13], 0);
     const std::string text = SpielstandText(g.Gespeichert());
     QVERIFY2(SpielstandLesen(text), text.c_str());
+}
+
+// A name is kept byte for byte, whatever it holds; '%', controls and DEL as %XX.
+void SavedGameTest::namesReadBackAsTyped_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("line"); // the name's line in the text, or empty
+    QTest::newRow("a percent sign") << QByteArray("100%") << QByteArray("Name 1 100%25");
+    QTest::newRow("an escape typed") << QByteArray("%41") << QByteArray("Name 1 %2541");
+    QTest::newRow("only percent signs") << QByteArray("%%%") << QByteArray("Name 1 %25%25%25");
+    QTest::newRow("a tab and DEL") << QByteArray("A\tB\x7f") << QByteArray("Name 1 A%09B%7F");
+    QTest::newRow("blanks around") << QByteArray("  Anna  ") << QByteArray("Name 1   Anna  ");
+    QTest::newRow("umlauts") << QByteArray("J\xc3\xbcrgen") << QByteArray();
+    QTest::newRow("the last character before the surrogates")
+        << QByteArray("\xed\x9f\xbf") << QByteArray();
+    QTest::newRow("the first character after them") << QByteArray("\xee\x80\x80") << QByteArray();
+    QTest::newRow("a die, four bytes") << QByteArray("\xf0\x9f\x8e\xb2") << QByteArray();
+    QTest::newRow("the last character there is") << QByteArray("\xf4\x8f\xbf\xbf") << QByteArray();
+    QTest::newRow("the longest name of percent signs")
+        << QByteArray(int(MaxNamenlaenge), '%') << QByteArray();
+}
+
+void SavedGameTest::namesReadBackAsTyped() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, line);
+    GespielteRunde g(2, 23);
+    g.Spiele(3, false);
+    g.S.Namen[1] = name.toStdString();
+    const std::string text = SpielstandText(g.Gespeichert());
+    QVERIFY(!text.empty());
+    if (!line.isEmpty()) {
+        QVERIFY2(text.find('\n' + line.toStdString() + '\n') != std::string::npos, text.c_str());
+    }
+    const std::optional<GespeichertesSpiel> read = SpielstandLesen(text);
+    QVERIFY(read);
+    QCOMPARE(read->Spiel.Namen, g.S.Namen);
+}
+
+// Each further five of a kind needs the 50 from an earlier turn and, before round 13, a row
+// crossed out: a column is believed exactly when its turns could have made it.
+void SavedGameTest::furtherFiveOfAKinds_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reachable");
+    WeitereQuintolos([](const char* name, const std::string& text, bool reachable) {
+        QVERIFY2(!text.empty(), name);
+        QTest::newRow(name) << QByteArray::fromStdString(text) << reachable;
+    });
+}
+
+void SavedGameTest::furtherFiveOfAKinds() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reachable);
+    QCOMPARE(SpielstandLesen(text.toStdString()).has_value(), reachable);
+}
+
+// Two players play a game turn for turn alike: Q is five sixes into "Quintolo", N a plain roll
+// into the first other open row. Every state at rest from the first roll to the end reads back.
+void SavedGameTest::everyStateOfGamesOfFiveOfAKindsReads_data() {
+    QTest::addColumn<QString>("turns");
+    QTest::newRow("five of a kind in every turn") << QStringLiteral("QQQQQQQQQQQQQ");
+    QTest::newRow("the fifty in round 12, one more in round 13") << QStringLiteral("NNNNNNNNNNNQQ");
+    QTest::newRow("further ones from round 7, round 13 scored") << QStringLiteral("NNNNNQQQQQQQN");
+    QTest::newRow("every other turn") << QStringLiteral("QNQNQNQNQNQNQ");
+}
+
+void SavedGameTest::everyStateOfGamesOfFiveOfAKindsReads() {
+    QFETCH(QString, turns);
+    GespielteRunde g(2, 41);
+    const auto readsBack = [&g](const char* when) {
+        const std::string text = SpielstandText(g.Gespeichert());
+        if (!SpielstandLesen(text)) {
+            QFAIL((when + (" not read back:\n" + text)).c_str());
+        }
+    };
+    for (int turn = 0; turn < 2 * Runden; ++turn) {
+        const bool quintolo = turns[turn / 2] == QLatin1Char('Q');
+        g.S.Ziel = quintolo ? W(6, 6, 6, 6, 6) : W(1, 2, 3, 4, 6);
+        g.Anhalten();
+        readsBack("before the pick");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        for (int row = 1; row <= LetzteZeile; ++row) {
+            g.O.spalten.push_back(std::to_string(row));
+            g.O.bestaetigungen.push_back(true);
+        }
+        for (int row = 1; row <= LetzteZeile && !g.S.Gewertet; ++row) {
+            if ((row == ZeileQuintolo) == quintolo) {
+                StringGrid1Click(g.S, g.O, row);
+            }
+        }
+        g.O.spalten.clear();
+        g.O.bestaetigungen.clear();
+        QVERIFY(g.S.Gewertet);
+        readsBack("after the pick");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        btnNaechsterClick(g.S, g.O);
+    }
+    QVERIFY(SpielBeendet(g.S));
+    const int further = std::max(0, int(turns.count(QLatin1Char('Q'))) - 1);
+    for (int p = 1; p <= 2; ++p) {
+        QCOMPARE(g.S.Wertung[p].Bonus / 100, further);
+    }
 }
 
 void SavedGameTest::untrustedTexts_data() {

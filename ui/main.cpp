@@ -13,8 +13,12 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    if (const std::string dropped = quintolo::DropUnusableScale(); !dropped.empty()) {
-        std::fprintf(stderr, "%s\n", dropped.c_str());
+    for (const std::string& dropped :
+         {quintolo::DropUnusableScale(), quintolo::DropUnusableScreenScales(),
+          quintolo::DropUnusableFontDpi()}) {
+        if (!dropped.empty()) {
+            std::fprintf(stderr, "%s\n", dropped.c_str());
+        }
     }
     // Without a display the toolkit would abort with a page about its plugins.
     quintolo::XDisplayCheck display(argc, argv);
@@ -25,6 +29,11 @@ int main(int argc, char* argv[]) {
 
     auto messages = std::make_unique<quintolo::StartupMessages>(display.platform());
     QApplication app(argc, argv);
+    // A platform may start without a screen (linuxfb without a frame buffer); the first window
+    // would then end the program with an abort.
+    if (QGuiApplication::screens().isEmpty()) {
+        messages->refuse();
+    }
     messages.reset();
     display.release();
     // The application title; a display name would be appended to every window's title.

@@ -27,12 +27,16 @@ std::string platformAskedFor;
 std::vector<Held> held;
 QtMessageHandler previous = nullptr;
 
+[[noreturn]] void CannotOpen() {
+    std::fprintf(stderr, "quintolo: Die Anzeige lässt sich nicht öffnen (Plattform: %s).\n",
+                 platformAskedFor.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "quintolo: Die Anzeige lässt sich nicht öffnen (Plattform: %s).\n",
-                     platformAskedFor.c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
+        CannotOpen();
     }
     held.push_back({type, context.file, context.line, context.function, context.category, message});
 }
@@ -52,6 +56,10 @@ StartupMessages::~StartupMessages() {
         qt_message_output(message.type, context, message.message);
     }
     held.clear();
+}
+
+void StartupMessages::refuse() const {
+    CannotOpen();
 }
 
 } // namespace quintolo

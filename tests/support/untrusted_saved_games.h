@@ -73,6 +73,13 @@ inline void UnglaubwuerdigeTexte(const std::function<void(const char*, const std
     row("name longer than a field takes",
         Ersetzt(good, "Name 1", "Name 1 " + std::string(MaxNamenlaenge + 1, 'a')));
     row("name not UTF-8", Ersetzt(good, "Name 1", "Name 1 Anna\xff"));
+    // UTF-8 that is not well formed: UTF-16's surrogates, overlong forms, past U+10FFFF, cut.
+    row("name with a surrogate", Ersetzt(good, "Name 1", "Name 1 Anna\xed\xa0\x80"));
+    row("name with a low surrogate", Ersetzt(good, "Name 1", "Name 1 \xed\xbf\xbf Anna"));
+    row("name with an overlong NUL", Ersetzt(good, "Name 1", "Name 1 An\xc0\x80na"));
+    row("name with an overlong three bytes", Ersetzt(good, "Name 1", "Name 1 \xe0\x9f\xbf"));
+    row("name past the last character", Ersetzt(good, "Name 1", "Name 1 \xf4\x90\x80\x80"));
+    row("name with a character cut short", Ersetzt(good, "Name 1", "Name 1 Anna\xc3"));
     row("name with a raw control", Ersetzt(good, "Name 1", "Name 1 An\tna"));
     row("bad escape", Ersetzt(good, "Name 1", "Name 1 An%Gna"));
     row("first name empty", Ersetzt(good, "Name 1", "Name 1 "));
