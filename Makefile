@@ -65,8 +65,8 @@ install: build
 	cmake --install $(BUILD)
 
 # The game alone is built for the package, not the tests; cpack's install builds nothing.
-package: deps
-	@tools/install-deps dpkg-dev
+package:
+	@tools/install-deps package
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target quintolo
 	cd $(BUILD) && cpack -G DEB
