@@ -13,7 +13,7 @@ ctest    = QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure -
            $(or $(3),-LE heavy_desktop)
 
 .PHONY: deps test-deps configure build test test-sanitize test-clang test-desktops run install \
-        package bench screenshot
+        uninstall package bench screenshot
 
 # The steps run one after the other, each installing its packages before it builds; the
 # builds themselves use $(JOBS) cores.
@@ -61,12 +61,20 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quintolo
 	$(BUILD)/ui/quintolo
 
-install: build
-	cmake --install $(BUILD)
+# The game with its desktop entry, icons, manual page and metainfo, below PREFIX: /usr/local
+# unless given (sudo make install), PREFIX=~/.local for yourself alone. Under sudo nothing is
+# configured or built as root: the game is brought up to date as the build folder's owner, in
+# the build folder `make build` made.
+install: $(if $(SUDO_USER),,configure)
+	@JOBS=$(JOBS) packaging/install-game $(BUILD) $(BUILD)/install-record.txt $(PREFIX)
+
+# Removes what `make install` wrote, and the folders it made once they are empty again.
+uninstall:
+	@packaging/uninstall-game $(BUILD)/install-record.txt
 
 # The game alone is built for the package, not the tests; cpack's install builds nothing.
-package: deps
-	@tools/install-deps dpkg-dev
+package:
+	@tools/install-deps package
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target quintolo
 	cd $(BUILD) && cpack -G DEB
