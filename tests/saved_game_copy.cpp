@@ -14,6 +14,7 @@
 
 #include "support/fast_clock.h"
 #include "support/modal.h"
+#include "support/said_lines.h"
 #include "support/window_fixtures.h"
 
 #include <QApplication>
@@ -29,11 +30,6 @@ using namespace quintolo;
 using namespace quintolo::test;
 
 namespace {
-
-void Sage(const QString& Zeile) {
-    std::printf("%s\n", Zeile.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 // Runs the command; false for one it does not know.
 bool Tue(TfrmQuintolo& w, const QString& Befehl) {

@@ -6,6 +6,7 @@
 
 #include "game/saved_game.h"
 
+#include "support/kept_file.h"
 #include "support/untrusted_saved_games.h"
 
 #include <QDir>
@@ -19,12 +20,13 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <pwd.h>
 #include <unistd.h>
 
 using namespace quintolo;
+using quintolo::test::DateiInhalt;
+using quintolo::test::ErsterSpieler;
 using quintolo::test::Mittendrin;
 
 namespace {
@@ -40,21 +42,8 @@ const QString Unlesbar =
 const QString NichtGespeichert =
     QStringLiteral("WINDOW Information|Das laufende Spiel kann nicht gespeichert werden.");
 
-std::string Lies(const QString& Pfad) {
-    std::ifstream f(Pfad.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 void Schreibe(const QString& Pfad, const std::string& Text) {
     std::ofstream(Pfad.toStdString(), std::ios::binary) << Text;
-}
-
-// The first player's name in the kept game; empty where none can be read.
-std::string Spieler1(const QString& Pfad) {
-    const std::optional<GespeichertesSpiel> g = SpielstandLesen(Lies(Pfad));
-    return g ? g->Spiel.Namen[1] : std::string();
 }
 
 // The user the copies run as where file modes must hold: this one, or where this is root, which
@@ -213,7 +202,7 @@ void SavedGameFolderTest::aFolderTakenFromARunningCopy() {
     Ablageort ort;
     Kopie a(ort.umgebung(), QStringLiteral("ja"), QStringLiteral("Anna"));
     QVERIFY(a.bereit());
-    QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
     if (how == QStringLiteral("lock")) {
         QVERIFY(QFile::remove(ort.ordner() + QStringLiteral("/lock")));
     } else if (how == QStringLiteral("removed")) {
@@ -228,27 +217,27 @@ void SavedGameFolderTest::aFolderTakenFromARunningCopy() {
     QVERIFY(b.tue(QStringLiteral("mark 1")));
     if (how == QStringLiteral("lock")) {
         // The first copy still holds the folder: the second keeps nothing, the first goes on.
-        QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
-        const std::string vorher = Lies(ort.datei());
+        QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
+        const std::string vorher = DateiInhalt(ort.datei());
         QVERIFY(a.tue(QStringLiteral("mark 2")));
-        QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
-        QVERIFY(Lies(ort.datei()) != vorher);
+        QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
+        QVERIFY(DateiInhalt(ort.datei()) != vorher);
         QCOMPARE(a.fenster, QStringList{Namen});
         return;
     }
-    QCOMPARE(Spieler1(ort.datei()), std::string("Bert"));
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Bert"));
     QVERIFY(a.tue(QStringLiteral("mark 2")));
-    QCOMPARE(Spieler1(ort.datei()), std::string("Bert"));
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Bert"));
     QCOMPARE(a.fenster, (QStringList{Namen, NichtGespeichert}));
     QVERIFY(a.tue(QStringLiteral("mark 3")));
-    QCOMPARE(Spieler1(ort.datei()), std::string("Bert"));
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Bert"));
     QCOMPARE(a.fenster.size(), 2);
 
     QVERIFY(b.tue(QStringLiteral("quit")));
     QVERIFY(b.beendet());
     QVERIFY(!QFile::exists(ort.datei()));
     QVERIFY(a.tue(QStringLiteral("mark 4")));
-    QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
     QCOMPARE(a.fenster.size(), 2);
 }
 
@@ -283,9 +272,9 @@ void SavedGameFolderTest::noNameLeadsToAnotherFile() {
     Kopie a(ort.umgebung(), QStringLiteral("ja"), QStringLiteral("Anna"));
     QVERIFY(a.bereit());
     QVERIFY(a.tue(QStringLiteral("mark 1")));
-    QCOMPARE(Lies(brief), inhalt);
+    QCOMPARE(DateiInhalt(brief), inhalt);
     QVERIFY(!QFileInfo::exists(ort.pfad(QStringLiteral("nowhere.txt"))));
-    QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
     QVERIFY(!QFileInfo(an).isSymLink());
     QCOMPARE(a.fenster, QStringList{Namen});
 
@@ -359,7 +348,7 @@ void SavedGameFolderTest::aFolderThatCannotBeWritten() {
         }
         QVERIFY(a.tue(QStringLiteral("quit")));
         QVERIFY(a.beendet());
-        QCOMPARE(Lies(ort.datei()), text);
+        QCOMPARE(DateiInhalt(ort.datei()), text);
         QCOMPARE(QDir(ort.ordner()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  kept.isEmpty() ? QStringList() : QStringList{QStringLiteral("saved-game")});
         QVERIFY(!QFileInfo::exists(ort.pfad(QStringLiteral("home/.local"))));
@@ -399,20 +388,20 @@ void SavedGameFolderTest::aFullDisk() {
         QCOMPARE(a.fenster, (QStringList{Namen, NichtGespeichert}));
     } else {
         QCOMPARE(a.fenster, QStringList{Namen});
-        vorher = Lies(ort.datei());
-        QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
+        vorher = DateiInhalt(ort.datei());
+        QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
         fuellen();
     }
     QVERIFY(a.tue(QStringLiteral("mark 1")));
     QVERIFY(a.tue(QStringLiteral("mark 2")));
     QCOMPARE(a.fenster, (QStringList{Namen, NichtGespeichert}));
-    QCOMPARE(Lies(ort.datei()), vorher);
+    QCOMPARE(DateiInhalt(ort.datei()), vorher);
     QVERIFY(!QFileInfo::exists(ort.ordner() + QStringLiteral("/saved-game.new")));
 
     QVERIFY(QFile::remove(voll));
     QVERIFY(a.tue(QStringLiteral("mark 3")));
-    QCOMPARE(Spieler1(ort.datei()), std::string("Anna"));
-    QVERIFY(Lies(ort.datei()) != vorher);
+    QCOMPARE(ErsterSpieler(ort.datei()), std::string("Anna"));
+    QVERIFY(DateiInhalt(ort.datei()) != vorher);
     QCOMPARE(a.fenster.size(), 2);
 }
 

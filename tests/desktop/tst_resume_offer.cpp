@@ -6,7 +6,7 @@
 
 #include "x_desktop.h"
 
-#include "game/saved_game.h"
+#include "support/kept_file.h"
 #include "support/untrusted_saved_games.h"
 #include "toolkit/x11_reply.h"
 
@@ -21,8 +21,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <optional>
-#include <sstream>
 
 using namespace quintolo;
 using namespace quintolo::desktop;
@@ -71,15 +69,6 @@ bool Shown(const QString& title) {
                  true)
                 .trimmed()
                 .isEmpty();
-}
-
-// The first player's name in the kept game; empty where none can be read.
-std::string Spieler1(const QString& path) {
-    std::ifstream f(path.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    const std::optional<GespeichertesSpiel> g = SpielstandLesen(s.str());
-    return g ? g->Spiel.Namen[1] : std::string();
 }
 
 } // namespace
@@ -138,7 +127,7 @@ void ResumeOfferTest::closeRequestSaysNein() {
     Type(QStringLiteral("Neu"));
     Keys({QStringLiteral("Return")});
     QVERIFY(FindWindow(QStringLiteral("Quintolo")));
-    QTRY_COMPARE_WITH_TIMEOUT(Spieler1(file), std::string("Neu"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(test::ErsterSpieler(file), std::string("Neu"), 5000);
     QCOMPARE(game.state(), QProcess::Running);
 }
 
