@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -331,6 +332,12 @@ void SavedGameFolderTest::aFolderThatCannotBeWritten() {
     ort.geben(*benutzer);
     QVERIFY(QFile::setPermissions(schreibgeschuetzt, QFile::ReadOwner | QFile::ExeOwner |
                                                          QFile::ReadOther | QFile::ExeOther));
+    // Writable again for the temporary folder to be removed, where the test is not root.
+    const auto zurueck = qScopeGuard([schreibgeschuetzt] {
+        QFile::setPermissions(schreibgeschuetzt, QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther);
+    });
     const QStringList vorher = QDir(ort.pfad(QString())).entryList(QDir::AllEntries);
 
     for (int start = 1; start <= 2; ++start) {
