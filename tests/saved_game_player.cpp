@@ -13,6 +13,7 @@
 #include "support/fake_screen.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
+#include "support/said_lines.h"
 #include "support/window_fixtures.h"
 
 #include <QApplication>
@@ -27,11 +28,6 @@ using namespace quintolo;
 using namespace quintolo::test;
 
 namespace {
-
-void Sage(const QString& Zeile) {
-    std::printf("%s\n", Zeile.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 QString Pruefsummenzeile(const Spielablage& A) {
     QFile f(QString::fromStdString(A.Datei().Pfad()));

@@ -5,12 +5,11 @@
 
 #include "game/saved_game.h"
 
+#include "support/kept_file.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <fstream>
-#include <sstream>
 
 using namespace quintolo;
 
@@ -23,13 +22,6 @@ QProcessEnvironment Umgebung(const QTemporaryDir& dir) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_STATE_HOME"), dir.path());
     return env;
-}
-
-std::string Lies(const QString& Pfad) {
-    std::ifstream f(Pfad.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 } // namespace
@@ -114,7 +106,7 @@ void SavedGameKillTest::killedAndBroughtBack() {
     if (!QFile::exists(file)) {
         QSKIP("killed before the first change was kept, or after the game ended");
     }
-    const std::string text = Lies(file);
+    const std::string text = test::DateiInhalt(file);
     const std::optional<GespeichertesSpiel> kept = SpielstandLesen(text);
     QVERIFY2(kept, "the kept file is torn or damaged");
     if (phase == QStringLiteral("PHASE question") && seen == occurrence) {

@@ -217,13 +217,20 @@ void TfrmQuintolo::Zuruecknehmen() {
 
 void TfrmQuintolo::Starten() {
     if (ablage_) {
-        if (const std::optional<GespeichertesSpiel> G = ablage_->Angebot();
-            G && FrageFortsetzen()) {
+        const std::optional<GespeichertesSpiel> G = ablage_->Angebot();
+        const bool fortsetzen = G && FrageFortsetzen();
+        if (G) {
+            ablage_->Gestartet();
+        }
+        if (fortsetzen) {
             Fortsetzen(*G);
             return;
         }
     }
     FormCreate();
+    if (ablage_) {
+        ablage_->Gestartet();
+    }
 }
 
 void TfrmQuintolo::Fortsetzen(const GespeichertesSpiel& G) {

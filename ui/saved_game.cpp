@@ -2,7 +2,17 @@
 
 #include "toolkit/message_boxes.h"
 
+#include <QApplication>
+
 namespace quintolo {
+
+namespace {
+
+bool Fremd(const SpielstandDatei& D) {
+    return D.Zugang() == Spielordner::Zugang::Fremd;
+}
+
+} // namespace
 
 Spielablage::Spielablage(std::string Ordner) : datei_(std::move(Ordner)) {}
 
@@ -20,6 +30,7 @@ std::optional<GespeichertesSpiel> Spielablage::Angebot() {
         datei_.Beiseitelegen();
         MessageDlg(QStringLiteral("Das gespeicherte Spiel konnte nicht gelesen werden."),
                    TMsgDlgType::mtInformation, mbOK);
+        Gestartet();
         return std::nullopt;
     }
     if (SpielBeendet(spiel->Spiel)) {
@@ -30,8 +41,23 @@ std::optional<GespeichertesSpiel> Spielablage::Angebot() {
     return spiel;
 }
 
+void Spielablage::Gestartet() {
+    if (gestartet_ || Fremd(datei_)) {
+        return;
+    }
+    gestartet_ = true;
+    if (!datei_.Beschreibbar()) {
+        NichtGespeichert();
+    }
+}
+
 void Spielablage::Merken(const GespeichertesSpiel& G) {
+    if (Fremd(datei_)) {
+        return;
+    }
     if (!Aktiv()) {
+        // Without the lock nothing is written, so that no other copy's game is touched.
+        NichtGespeichert();
         return;
     }
     if (SpielBeendet(G.Spiel)) {
@@ -50,6 +76,8 @@ void Spielablage::Merken(const GespeichertesSpiel& G) {
     }
     if (datei_.Schreiben(text)) {
         zuletzt_ = std::move(text);
+    } else {
+        NichtGespeichert();
     }
     dauer_ = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - anfang);
@@ -58,6 +86,15 @@ void Spielablage::Merken(const GespeichertesSpiel& G) {
 void Spielablage::Vergessen() {
     datei_.Entfernen();
     zuletzt_.clear();
+}
+
+void Spielablage::NichtGespeichert() {
+    if (gesagt_ || QApplication::activeModalWidget()) {
+        return;
+    }
+    gesagt_ = true;
+    MessageDlg(QStringLiteral("Das laufende Spiel kann nicht gespeichert werden."),
+               TMsgDlgType::mtInformation, mbOK);
 }
 
 bool FrageFortsetzen() {

@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,21 +13,6 @@ namespace {
 
 constexpr const char* Dateiname = "saved-game";
 constexpr const char* Neuname = "saved-game.new";
-constexpr const char* Sperrname = "lock";
-
-// Makes the folder and every missing folder above it, private to the user.
-bool OrdnerAnlegen(const std::string& Ordner) {
-    for (std::size_t i = 1; i <= Ordner.size(); ++i) {
-        if (i == Ordner.size() || Ordner[i] == '/') {
-            const std::string teil = Ordner.substr(0, i);
-            if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST) {
-                return false;
-            }
-        }
-    }
-    struct stat st = {};
-    return ::stat(Ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 bool AllesSchreiben(int Fd, const std::string& Text) {
     std::size_t geschrieben = 0;
@@ -45,31 +29,15 @@ bool AllesSchreiben(int Fd, const std::string& Text) {
     return true;
 }
 
+// The rename or removal lasts only once the folder itself is on the disk.
+void OrdnerSichern(int Ordner) {
+    ::fsync(Ordner);
+}
+
 } // namespace
 
 SpielstandDatei::SpielstandDatei(std::string Ordner)
-    : ordner_(Ordner.empty() ? StandardOrdner() : std::move(Ordner)) {
-    if (ordner_.empty() || !OrdnerAnlegen(ordner_)) {
-        return;
-    }
-    const std::string sperre = ordner_ + '/' + Sperrname;
-    const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return;
-    }
-    // Released by the system when the process ends, however it ends.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return;
-    }
-    sperre_ = fd;
-}
-
-SpielstandDatei::~SpielstandDatei() {
-    if (sperre_ >= 0) {
-        ::close(sperre_);
-    }
-}
+    : ordner_(Ordner.empty() ? StandardOrdner() : std::move(Ordner)) {}
 
 std::string SpielstandDatei::StandardOrdner() {
     const char* state = std::getenv("XDG_STATE_HOME");
@@ -84,15 +52,16 @@ std::string SpielstandDatei::StandardOrdner() {
 }
 
 std::string SpielstandDatei::Pfad() const {
-    return ordner_ + '/' + Dateiname;
+    return Ordner() + '/' + Dateiname;
 }
 
 SpielstandDatei::Inhalt SpielstandDatei::Lesen(std::string& Text, std::size_t Grenze) const {
     Text.clear();
-    if (!Besitzer()) {
+    const int ordner = ordner_.Lesbar();
+    if (ordner < 0) {
         return Inhalt::Keiner;
     }
-    const int fd = ::open(Pfad().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ::openat(ordner, Dateiname, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         return errno == ENOENT ? Inhalt::Keiner : Inhalt::Unlesbar;
     }
@@ -121,32 +90,57 @@ SpielstandDatei::Inhalt SpielstandDatei::Lesen(std::string& Text, std::size_t Gr
     return Text.size() > Grenze ? Inhalt::Unlesbar : Inhalt::Text;
 }
 
-bool SpielstandDatei::Schreiben(const std::string& Text) const {
-    if (!Besitzer()) {
+// The text in a file made afresh at the new file's name: whatever stood there (a link, a second
+// name of another file) is removed first, and nothing that takes its place meanwhile is opened.
+bool SpielstandDatei::NeuSchreiben(int Ordner, const std::string& Text) const {
+    if (::unlinkat(Ordner, Neuname, 0) != 0 && errno != ENOENT) {
         return false;
     }
-    const std::string neu = ordner_ + '/' + Neuname;
-    const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::openat(Ordner, Neuname, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         return false;
     }
     const bool geschrieben = AllesSchreiben(fd, Text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !geschrieben || ::rename(neu.c_str(), Pfad().c_str()) != 0) {
-        ::unlink(neu.c_str());
+    if (::close(fd) != 0 || !geschrieben) {
+        ::unlinkat(Ordner, Neuname, 0);
         return false;
     }
-    OrdnerSichern();
     return true;
 }
 
-void SpielstandDatei::Entfernen() const {
-    if (Besitzer() && ::unlink(Pfad().c_str()) == 0) {
-        OrdnerSichern();
+bool SpielstandDatei::Schreiben(const std::string& Text) {
+    const int ordner = ordner_.Aenderbar(Dateiname);
+    if (ordner < 0 || !NeuSchreiben(ordner, Text)) {
+        return false;
+    }
+    if (::renameat(ordner, Neuname, ordner, Dateiname) != 0) {
+        ::unlinkat(ordner, Neuname, 0);
+        return false;
+    }
+    OrdnerSichern(ordner);
+    return true;
+}
+
+bool SpielstandDatei::Beschreibbar() {
+    const int ordner = ordner_.Aenderbar(Dateiname);
+    if (ordner < 0 || !NeuSchreiben(ordner, "Quintolo\n")) {
+        return false;
+    }
+    ::unlinkat(ordner, Neuname, 0);
+    return true;
+}
+
+void SpielstandDatei::Entfernen() {
+    const int ordner = ordner_.Aenderbar(Dateiname);
+    if (ordner >= 0 && ::unlinkat(ordner, Dateiname, 0) == 0) {
+        OrdnerSichern(ordner);
     }
 }
 
-std::optional<std::string> SpielstandDatei::Beiseitelegen() const {
-    if (!Besitzer()) {
+std::optional<std::string> SpielstandDatei::Beiseitelegen() {
+    const int ordner = ordner_.Aenderbar(Dateiname);
+    if (ordner < 0) {
         return std::nullopt;
     }
     char zeit[32] = {};
@@ -156,30 +150,21 @@ std::optional<std::string> SpielstandDatei::Beiseitelegen() const {
     std::strftime(zeit, sizeof zeit, "%Y%m%d-%H%M%S", &tm);
     // A name not yet taken: two files set aside in one second keep apart.
     for (int n = 0; n < 100; ++n) {
-        std::string ziel = Pfad() + ".unreadable-" + zeit;
+        std::string name = std::string(Dateiname) + ".unreadable-" + zeit;
         if (n > 0) {
-            ziel += '-' + std::to_string(n);
+            name += '-' + std::to_string(n);
         }
         struct stat st = {};
-        if (::lstat(ziel.c_str(), &st) == 0) {
+        if (::fstatat(ordner, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             continue;
         }
-        if (::rename(Pfad().c_str(), ziel.c_str()) != 0) {
+        if (::renameat(ordner, Dateiname, ordner, name.c_str()) != 0) {
             return std::nullopt;
         }
-        OrdnerSichern();
-        return ziel;
+        OrdnerSichern(ordner);
+        return Ordner() + '/' + name;
     }
     return std::nullopt;
-}
-
-// The rename or removal lasts only once the folder itself is on the disk.
-void SpielstandDatei::OrdnerSichern() const {
-    const int fd = ::open(ordner_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace quintolo
