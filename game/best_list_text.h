@@ -1,0 +1,27 @@
+#pragma once
+// The best list as the text of the file that keeps it, and back: versioned, one item a line,
+// names masked as the kept game masks them, closed by the same checksum. A text that is cut
+// short, damaged, foreign, too large, of a newer version, not in the one way of writing a
+// list, or that holds a list no games could have made reads as nothing.
+
+#include "game/best_list.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quintolo {
+
+// The version this code writes, and the newest it reads.
+constexpr int Bestenlistenversion = 1;
+// The largest text that is read: ten names of MaxNamenlaenge bytes, each masked, fit.
+constexpr std::size_t MaxBestenlistengroesse = 4u << 20u;
+
+// The text of the list; empty when the list is not one that BestenlisteGueltig allows.
+std::string BestenlisteText(const Bestenliste& Liste);
+
+// The list of a text, or nothing when the text cannot be trusted.
+std::optional<Bestenliste> BestenlisteLesen(std::string_view Text);
+
+} // namespace quintolo
