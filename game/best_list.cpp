@@ -113,12 +113,4 @@ bool BestenlisteGueltig(const Bestenliste& Liste) {
     return true;
 }
 
-std::string Datumstext(const Kalendertag& Datum) {
-    const auto zweistellig = [](int Zahl) {
-        return std::string(Zahl < 10 ? "0" : "") + std::to_string(Zahl);
-    };
-    return zweistellig(Datum.Tag) + '.' + zweistellig(Datum.Monat) + '.' +
-           std::to_string(Datum.Jahr);
-}
-
 } // namespace quintolo

@@ -68,7 +68,13 @@ std::vector<int> Eintragen(Bestenliste& Liste, std::vector<Bestenlisteneintrag> 
 // player count, names of UTF-8 no longer than MaxNamenlaenge.
 bool BestenlisteGueltig(const Bestenliste& Liste);
 
-// The day as "TT.MM.JJJJ".
-std::string Datumstext(const Kalendertag& Datum);
+// The day as "TT.MM.JJJJ". Inline, as the windows that show it link no rules.
+inline std::string Datumstext(const Kalendertag& Datum) {
+    const auto zweistellig = [](int Zahl) {
+        return std::string(Zahl < 10 ? "0" : "") + std::to_string(Zahl);
+    };
+    return zweistellig(Datum.Tag) + '.' + zweistellig(Datum.Monat) + '.' +
+           std::to_string(Datum.Jahr);
+}
 
 } // namespace quintolo
