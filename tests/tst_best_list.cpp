@@ -76,7 +76,7 @@ private slots:
     void acceptedTexts();
     void refusedTexts_data();
     void refusedTexts();
-    void mutatedTextsAreBelievedWholeOrNotAtAll();
+    void damagedTextsAreBelievedWholeOrNotAtAll();
 };
 
 // Games entered one after the other ("|" between games, the totals of a game seat by seat),
@@ -491,49 +491,38 @@ void BestListTest::refusedTexts() {
     QVERIFY(!BestenlisteLesen(text.toStdString()));
 }
 
-// Thousands of damaged copies: each one is either refused, or believed whole, as a list games
-// make whose text is exactly what was read.
-void BestListTest::mutatedTextsAreBelievedWholeOrNotAtAll() {
-    Bestenliste voll = DreiSpiele();
-    Eintragen(voll, Spiel({{"Computer", 250}, {"Fritz", 5}, {"Gabi", 95}, {"Hans", 181}}));
-    const std::vector<std::string> texte = {BestenlisteText(DreiSpiele()), BestenlisteText(voll)};
-    std::mt19937 zufall(20260308u);
+// Every change of one byte of a good text, sealed anew so that the rules and not the checksum
+// must find it: a byte replaced, left out or put in. Each damaged text is either refused, or
+// believed whole, as a list games make whose text is exactly what was read.
+void BestListTest::damagedTextsAreBelievedWholeOrNotAtAll() {
+    const std::string inhalt = Inhalt(BestenlisteText(DreiSpiele()));
+    const std::string bytes("09 -\n%Ax\x7f\xc3", 10);
+    int gepruefte = 0;
     int geglaubt = 0;
-    constexpr int Laeufe = 4000;
-    for (int lauf = 0; lauf < Laeufe; ++lauf) {
-        std::string text = texte[zufall() % texte.size()];
-        // Half of them sealed anew, so that the rules and not the checksum must find the fault.
-        const bool neuVersiegelt = zufall() % 2 == 0;
-        if (neuVersiegelt) {
-            text = Inhalt(text);
-        }
-        for (int k = 1 + static_cast<int>(zufall() % 3); k > 0 && !text.empty(); --k) {
-            const std::size_t an = zufall() % text.size();
-            switch (zufall() % 4) {
-            case 0:
-                text[an] = static_cast<char>(zufall() % 256);
-                break;
-            case 1:
-                text[an] = static_cast<char>('0' + zufall() % 10);
-                break;
-            case 2:
-                text.erase(an, 1 + zufall() % 8);
-                break;
-            default:
-                text.insert(an, 1, "0123456789 -\n%"[zufall() % 14]);
-                break;
-            }
-        }
-        if (neuVersiegelt) {
-            text = Versiegelt(text);
-        }
+    const auto pruefe = [&](const std::string& Beschaedigt) {
+        ++gepruefte;
+        const std::string text = Versiegelt(Beschaedigt);
         if (const std::optional<Bestenliste> liste = BestenlisteLesen(text)) {
             ++geglaubt;
             QVERIFY(BestenlisteGueltig(*liste));
             QCOMPARE(BestenlisteText(*liste), text);
         }
+    };
+    for (std::size_t an = 0; an < inhalt.size(); ++an) {
+        for (const char b : bytes) {
+            std::string ersetzt = inhalt;
+            ersetzt[an] = b;
+            pruefe(ersetzt);
+            pruefe(inhalt.substr(0, an) + b + inhalt.substr(an));
+        }
+        pruefe(inhalt.substr(0, an) + inhalt.substr(an + 1));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
-    qInfo("%d of %d damaged texts read as a list games make", geglaubt, Laeufe);
+    qInfo("%d of %d damaged texts read as a list games make", geglaubt, gepruefte);
+    // Changes in names, in Spiele and in the last places' points still make lists.
+    QVERIFY(geglaubt > 0);
 }
 
 QTEST_APPLESS_MAIN(BestListTest)
