@@ -76,6 +76,7 @@ private slots:
     void acceptedTexts();
     void refusedTexts_data();
     void refusedTexts();
+    void cutOrFlippedTextsAreRefused();
     void damagedTextsAreBelievedWholeOrNotAtAll();
 };
 
@@ -387,12 +388,6 @@ void BestListTest::refusedTexts_data() {
     };
     row("a blank", " ");
     row("a line feed", "\n");
-    row("truncated", good.substr(0, good.size() / 2));
-    row("last byte missing", good.substr(0, good.size() - 1));
-    row("checksum wrong", good.substr(0, good.size() - 3) + "00\n");
-    std::string flipped = good;
-    flipped[60] ^= 0x01;
-    row("one bit flipped", flipped);
     row("foreign", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     row("foreign text", Versiegelt("[Desktop Entry]\nName=Quintolo\n"));
     row("a kept game", Mittendrin());
@@ -489,6 +484,20 @@ void BestListTest::refusedTexts_data() {
 void BestListTest::refusedTexts() {
     QFETCH(QByteArray, text);
     QVERIFY(!BestenlisteLesen(text.toStdString()));
+}
+
+// What the checksum finds: the text cut after any of its bytes, or any one bit of it flipped.
+void BestListTest::cutOrFlippedTextsAreRefused() {
+    const std::string good = BestenlisteText(DreiSpiele());
+    for (std::size_t an = 0; an < good.size(); ++an) {
+        QVERIFY2(!BestenlisteLesen(good.substr(0, an)), qPrintable(QString::number(an)));
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = good;
+            flipped[an] = static_cast<char>(flipped[an] ^ (1 << bit));
+            QVERIFY2(!BestenlisteLesen(flipped),
+                     qPrintable(QStringLiteral("%1, %2").arg(an).arg(bit)));
+        }
+    }
 }
 
 // Every change of one byte of a good text, sealed anew so that the rules and not the checksum
