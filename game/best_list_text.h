@@ -3,6 +3,15 @@
 // names masked as the kept game masks them, closed by the same checksum. A text that is cut
 // short, damaged, foreign, too large, of a newer version, not in the one way of writing a
 // list, or that holds a list no games could have made reads as nothing.
+//
+//   Quintolo-Bestenliste 1               the version
+//   Spiele 17                            the games entered so far
+//   Platz 1 253 5 3 2026 3 2 0 17 Anna   a line a place, best first: the total; day, month,
+//                                        year; players; seat; computer (0, 1); the game's
+//                                        number; the name, masked
+//   Pruefsumme 0123456789abcdef          FNV-1a (64 bits) of every byte before this line
+//
+// Numbers are decimal without leading zeros or signs; every line ends with a line feed.
 
 #include "game/best_list.h"
 
