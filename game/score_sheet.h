@@ -29,6 +29,13 @@ inline constexpr bool IstSummenzeile(int Zeile) {
     return Zeile > LetzteZeile && Zeile <= Zeilenzahl;
 }
 
+// The upper rows' bonus, once "S. 1-6" reaches its threshold; the points of a five of a kind,
+// and the bonus of each further one scored into "Quintolo" while it holds them.
+constexpr std::int32_t ObererBonus = 35;
+constexpr std::int32_t ObereGrenze = 63;
+constexpr std::int32_t QuintoloPunkte = 50;
+constexpr std::int32_t QuintoloBonus = 100;
+
 // A scoring row holds -1 while open, 0 when crossed out, otherwise its points.
 constexpr std::int32_t Offen = -1;
 

@@ -5,11 +5,6 @@
 namespace quintolo {
 namespace {
 
-constexpr std::int32_t ObererBonus = 35;
-constexpr std::int32_t ObereGrenze = 63;
-constexpr std::int32_t QuintoloPunkte = 50;
-constexpr std::int32_t QuintoloBonus = 100;
-
 bool IstBlank(char c) {
     return c == ' ';
 }
