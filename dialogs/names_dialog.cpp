@@ -42,6 +42,11 @@ TfrmNamen::TfrmNamen(QWidget* parent)
         // No limit of its own: a long name scrolls inside the field.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAccessibleName(QStringLiteral("Spieler %1").arg(i + 1));
+        // How a seat is given to the computer; the dialog shows nothing more of it.
+        const QString computer = QStringLiteral("\"Computer\" (oder \"Computer 2\" und so fort) "
+                                                "lässt den Computer diesen Platz spielen");
+        edit->setToolTip(computer);
+        edit->setAccessibleDescription(computer);
         *edits[i] = edit;
 
         // Every label reads the same; the seat number is in the accessible names. A screen

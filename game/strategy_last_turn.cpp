@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace quintolo {
 namespace {
@@ -48,12 +49,19 @@ struct Endwahl {
 
 } // namespace
 
-bool LetzterZugDesSpiels(const Spielstand& Spiel) {
-    return Spiel.Runde == Runden && Spiel.Spieler == Spiel.Spielerzahl;
+Rat BesterZug(const Strategie& S, const Spielstand& Spiel) {
+    if (!LetzterZug(Spiel) || Spiel.Gewertet) {
+        return Raten(S, Spiel);
+    }
+    std::vector<std::int32_t> andere;
+    for (int p = 1; p < Spiel.Spielerzahl; ++p) {
+        andere.push_back(Spiel.Wertung.at(static_cast<std::size_t>(p)).Summe);
+    }
+    return LetztenZugRaten(Spiel, andere);
 }
 
 Siegrat LetztenZugRaten(const Spielstand& Spiel, std::span<const std::int32_t> AndereSummen) {
-    if (!LetzterZugDesSpiels(Spiel) || Spiel.Gewertet) {
+    if (!LetzterZug(Spiel) || Spiel.Gewertet) {
         throw std::invalid_argument("not the game's last turn");
     }
     const TWertung& spalte = Spiel.Wertung.at(Spiel.Spieler);

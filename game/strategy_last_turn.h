@@ -16,8 +16,9 @@ struct Siegrat : Rat {
     double Gewinnchance = 0; // the chance of winning, ties shared
 };
 
-// Whether the turn now being played is the game's last.
-bool LetzterZugDesSpiels(const Spielstand& Spiel);
+// The advice that a computer seat and the hint follow: in the game's last turn the play to win
+// against the other players' totals, in any other the play for the expected total.
+Rat BesterZug(const Strategie& S, const Spielstand& Spiel);
 
 // The advice for the current player in the game's last turn, its dice at rest, given the final
 // totals of the other players. Throws std::invalid_argument for any other turn.

@@ -427,9 +427,9 @@ void StrategyTest::lastTurnPlaysToWin() {
 void StrategyTest::lastTurnOnly() {
     Spielstand S = LetzteRunde(2, W(6, 6, 6, 5, 4), 2);
     const std::vector<std::int32_t> andere{150};
-    QVERIFY(LetzterZugDesSpiels(S));
+    QVERIFY(LetzterZug(S));
     S.Spieler = 1; // the last round, but another player still to come
-    QVERIFY(!LetzterZugDesSpiels(S));
+    QVERIFY(!LetzterZug(S));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, LetztenZugRaten(S, andere));
     S.Spieler = 2;
     S.Gewertet = true; // the game is over

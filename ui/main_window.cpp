@@ -8,7 +8,9 @@
 #include "toolkit/modal_guard.h"
 #include "toolkit/window_frame.h"
 #include "ui/close_query.h"
+#include "ui/computer_seats.h"
 #include "ui/held_keys.h"
+#include "ui/hint.h"
 #include "ui/main_window_layout.h"
 #include "ui/saved_game.h"
 #include "ui/spoken_game.h"
@@ -87,6 +89,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     createStatusBar();
     createDiceRow(std::move(clock));
     auto* spoken = new SpokenGame(*this);
+    Computer = new ComputerSeats(*this);
     IgnoreHeldAccessKeys(this, {btnWuerfeln, btnNaechster});
     setTabOrder(btnWuerfeln, btnNaechster);
     setTabOrder(btnNaechster, StringGrid1);
@@ -133,6 +136,10 @@ void TfrmQuintolo::createMenus() {
     mnuSpielanleitung->setShortcut(QKeySequence(Qt::Key_F1));
     mnuSpielanleitung->setShortcutContext(Qt::WindowShortcut);
     addAction(mnuSpielanleitung); // F1 works with the menu closed
+    mnuTipp = mnuHilfe->addAction(QStringLiteral("&Tipp"));
+    mnuTipp->setShortcut(QKeySequence(Qt::Key_H));
+    mnuTipp->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnuTipp);
     mnuHilfe->addSeparator();
     mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
 
@@ -143,6 +150,7 @@ void TfrmQuintolo::createMenus() {
     connectUnblocked(mnuBeenden, &QAction::triggered, this, [this] { close(); });
     connectUnblocked(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
     connectUnblocked(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });
+    connectUnblocked(mnuTipp, &QAction::triggered, this, [this] { GibTipp(*this); });
 }
 
 void TfrmQuintolo::createButtons() {

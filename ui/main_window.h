@@ -20,6 +20,7 @@ class QSessionManager;
 namespace quintolo {
 
 class CloseQuery;
+class ComputerSeats;
 class FensterOberflaeche;
 class Spielablage;
 struct GespeichertesSpiel;
@@ -42,12 +43,15 @@ public:
     QAction* mnuBeenden = nullptr;
     QMenu* mnuHilfe = nullptr;
     QAction* mnuSpielanleitung = nullptr;
+    QAction* mnuTipp = nullptr;
     QAction* mnuInfo = nullptr;
     TStatusBar* Statuszeile = nullptr;
     TBitBtn* btnWuerfeln = nullptr;
     TBitBtn* btnNaechster = nullptr;
     TStringGrid* StringGrid1 = nullptr;
     DiceRow* Wuerfelreihe = nullptr;
+    // The seats named "Computer", played by the window itself.
+    ComputerSeats* Computer = nullptr;
 
     // The game, kept for the whole run: every request of the window goes to its session,
     // which tells the window's listeners what happened.

@@ -107,6 +107,44 @@ QString UndoText(const Spielstand& S, int Zeile) {
            (v == Offen ? QStringLiteral("frei") : QString::fromStdString(Zellentext(v)));
 }
 
+QString HintRollText(const TWuerfelBits& Nochmal) {
+    QStringList dice;
+    for (std::size_t i = 0; i < Nochmal.size(); ++i) {
+        if (Nochmal[i]) {
+            dice << QString::number(i + 1);
+        }
+    }
+    return QStringLiteral("Tipp: Würfel ") + Listed(dice) + QStringLiteral(" würfeln");
+}
+
+QString HintRowText(const Spielstand& S, int Zeile, bool WeitererQuintolo, int Streichen) {
+    if (WeitererQuintolo) {
+        const QString text =
+            QStringLiteral("Tipp: ") + Label(Zeile) + QStringLiteral(", 100 Punkte");
+        return Streichen > 0 ? text + QStringLiteral(", dann ") + Label(Streichen) +
+                                   QStringLiteral(" streichen")
+                             : text;
+    }
+    return QStringLiteral("Tipp: ") + Label(Zeile) +
+           QStringLiteral(", %1").arg(BerechnePunkte(S.Wurf, Zeile));
+}
+
+QString RefusedHintText(const Spielstand& S, bool Rollt) {
+    if (S.Spieler == 0) {
+        return QStringLiteral("Tipp: kein Spiel");
+    }
+    if (SpielBeendet(S)) {
+        return QStringLiteral("Tipp: Spielende");
+    }
+    if (S.Gewertet) {
+        return QStringLiteral("Tipp: schon gewertet");
+    }
+    if (Rollt) {
+        return QStringLiteral("Tipp: die Würfel rollen noch");
+    }
+    return QString();
+}
+
 QString OpenCellText(const Spielstand& S, int Spalte, int Zeile) {
     if (S.Spieler == 0 || S.Gewertet || Spalte != S.Spieler || Zeile < ErsteZeile ||
         Zeile > LetzteZeile || Wert(Column(S, Spalte), Zeile) >= 0) {

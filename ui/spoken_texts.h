@@ -24,6 +24,13 @@ QString PickText(const Spielstand& S);
 // row that held a value before the pick, with it; a sum row: "Summenzeile".
 QString UndoText(const Spielstand& S, int Zeile);
 
+// The hint: "Tipp: Würfel 2, 4 und 5 würfeln"; "Tipp: Full House, 25"; for a further five of a
+// kind "Tipp: Quintolo, 100 Punkte, dann Chance streichen" (without the row in the last round).
+QString HintRollText(const TWuerfelBits& Nochmal);
+QString HintRowText(const Spielstand& S, int Zeile, bool WeitererQuintolo, int Streichen);
+// Why the hint gives nothing now, or empty when it may: "Tipp: die Würfel rollen noch".
+QString RefusedHintText(const Spielstand& S, bool Rollt);
+
 // "Spielende: Anna 189, Bert 186. Anna gewinnt"; on a tie every player with the top total
 // ("Anna und Bert gewinnen").
 QString GameOverText(const Spielstand& S);

@@ -1,0 +1,39 @@
+#include "ui/hint.h"
+
+#include "game/strategy_last_turn.h"
+#include "tipp/built_in_strategy.h"
+#include "ui/main_window.h"
+#include "ui/spoken_texts.h"
+
+namespace quintolo {
+
+void GibTipp(TfrmQuintolo& w) {
+    Spielsitzung& sitzung = w.Sitzung;
+    const Spielstand& S = sitzung.Spiel();
+    // A computer seat plays its own turn.
+    if (sitzung.Computersitz(S.Spieler)) {
+        return;
+    }
+    if (const QString why = RefusedHintText(S, sitzung.Rollt()); !why.isEmpty()) {
+        w.Statuszeile->announce(why);
+        return;
+    }
+    const Rat rat = BesterZug(EingebauteStrategie(), S);
+    if (rat.Was == Rat::Art::Wuerfeln) {
+        for (int nr = 1; nr <= 5; ++nr) {
+            const auto i = static_cast<std::size_t>(nr - 1);
+            if (S.Markiert[i] != rat.Nochmal[i]) {
+                sitzung.WuerfelKlick(nr);
+            }
+        }
+        w.Statuszeile->announce(HintRollText(rat.Nochmal));
+        return;
+    }
+    if (rat.Was == Rat::Art::Zeile) {
+        w.StringGrid1->setCurrentCell(S.Spieler, rat.Zeile);
+        w.StringGrid1->setFocus(Qt::OtherFocusReason);
+        w.Statuszeile->announce(HintRowText(S, rat.Zeile, rat.WeitererQuintolo, rat.Streichen));
+    }
+}
+
+} // namespace quintolo
