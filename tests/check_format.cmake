@@ -28,6 +28,8 @@ endif()
 file(GLOB_RECURSE sources
      ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/toolkit/*.cpp ${SRC}/toolkit/*.h
      ${SRC}/ui/*.cpp ${SRC}/ui/*.h ${SRC}/dialogs/*.cpp ${SRC}/dialogs/*.h
+     ${SRC}/speech/*.cpp ${SRC}/speech/*.h ${SRC}/storage/*.cpp ${SRC}/storage/*.h
+     ${SRC}/startup/*.cpp ${SRC}/startup/*.h
      ${SRC}/layout/*.cpp ${SRC}/tests/*.cpp ${SRC}/tests/*.h ${SRC}/bench/*.cpp ${SRC}/tools/*.cpp
      ${SRC}/tools/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}

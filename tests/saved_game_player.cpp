@@ -7,8 +7,8 @@
 // and the game's text ("STATE ..."), then ends.
 
 #include "game/show_state.h"
+#include "storage/game_store.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
 
 #include "support/fake_screen.h"
 #include "support/fast_clock.h"

@@ -1,10 +1,10 @@
 // Quintolo: five dice, three rolls a turn, thirteen rounds.
 
-#include "ui/display_check.h"
+#include "startup/display_check.h"
+#include "startup/scale_setting.h"
+#include "startup/startup_messages.h"
+#include "storage/game_store.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
-#include "ui/scale_setting.h"
-#include "ui/startup_messages.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,6 +4,7 @@
 #include "dialogs/instructions_window.h"
 #include "game/game_flow.h"
 #include "game/show_state.h"
+#include "storage/game_store.h"
 #include "toolkit/app_font.h"
 #include "toolkit/guarded_connect.h"
 #include "toolkit/message_boxes.h"
@@ -12,7 +13,6 @@
 #include "ui/close_query.h"
 #include "ui/held_keys.h"
 #include "ui/main_window_layout.h"
-#include "ui/saved_game.h"
 #include "ui/spoken_game.h"
 #include "ui/window_screen.h"
 

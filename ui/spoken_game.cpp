@@ -1,9 +1,9 @@
 #include "ui/spoken_game.h"
 
+#include "speech/spoken_texts.h"
 #include "toolkit/menu_alt_guard.h"
 #include "ui/dice_keys.h"
 #include "ui/main_window.h"
-#include "ui/spoken_texts.h"
 
 #include <QKeyEvent>
 

@@ -10,6 +10,7 @@
 #include "dialogs/instructions_window.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/secondary_window_place.h"
+#include "storage/game_store.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "toolkit/dice_control.h"
@@ -18,7 +19,6 @@
 #include "toolkit/message_boxes.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
-#include "ui/saved_game.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
-#include "ui/display_check.h"
+#include "startup/display_check.h"
 
-#include "ui/platform_name.h"
+#include "startup/platform_name.h"
 
 #include <QByteArray>
 

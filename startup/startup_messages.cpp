@@ -1,4 +1,4 @@
-#include "ui/startup_messages.h"
+#include "startup/startup_messages.h"
 
 #include <QMessageLogContext>
 #include <QString>

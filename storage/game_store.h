@@ -5,7 +5,7 @@
 // running keeps nothing and offers nothing, so that it never touches the other's game.
 
 #include "game/saved_game.h"
-#include "ui/saved_game_file.h"
+#include "storage/saved_game_file.h"
 
 #include <chrono>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/scale_setting.h"
+#include "startup/scale_setting.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/platform_name.h"
+#include "startup/platform_name.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "ui/saved_game_file.h"
+#include "storage/saved_game_file.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/spoken_texts.h"
+#include "speech/spoken_texts.h"
 
 #include "game/row_rules.h"
 #include "game/score_sheet.h"

@@ -1,4 +1,4 @@
-#include "ui/saved_game.h"
+#include "storage/game_store.h"
 
 #include "toolkit/message_boxes.h"
 
