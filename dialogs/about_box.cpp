@@ -1,8 +1,8 @@
 #include "dialogs/about_box.h"
 
-#include "toolkit/app_font.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/window_frame.h"
+#include "desktop/focus_return.h"
+#include "desktop/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "dialogs/cross_out_dialog.h"
 
+#include "controls/bit_button.h"
+#include "controls/digit_field.h"
+#include "desktop/focus_return.h"
+#include "desktop/window_frame.h"
 #include "dialogs/secondary_window_place.h"
-#include "toolkit/app_font.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/digit_field.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #include "dialogs/instructions_window.h"
 
+#include "controls/bit_button.h"
+#include "desktop/focus_return.h"
+#include "desktop/window_frame.h"
 #include "dialogs/instructions_text.h"
 #include "dialogs/secondary_window_place.h"
-#include "toolkit/app_font.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>

@@ -1,12 +1,12 @@
 #include "dialogs/names_dialog.h"
 
+#include "boxes/message_boxes.h"
+#include "controls/bit_button.h"
+#include "controls/edit.h"
+#include "desktop/focus_return.h"
+#include "desktop/window_frame.h"
 #include "dialogs/secondary_window_place.h"
-#include "toolkit/app_font.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/edit.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/message_boxes.h"
-#include "toolkit/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "storage/game_store.h"
 
-#include "toolkit/message_boxes.h"
+#include "boxes/message_boxes.h"
 
 namespace quintolo {
 

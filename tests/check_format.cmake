@@ -26,7 +26,10 @@ if(NOT major IN_LIST agreeing_majors)
     return()
 endif()
 file(GLOB_RECURSE sources
-     ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/toolkit/*.cpp ${SRC}/toolkit/*.h
+     ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/desktop/*.cpp ${SRC}/desktop/*.h
+     ${SRC}/fonts/*.cpp ${SRC}/fonts/*.h ${SRC}/boxes/*.cpp ${SRC}/boxes/*.h
+     ${SRC}/input/*.cpp ${SRC}/input/*.h ${SRC}/controls/*.cpp ${SRC}/controls/*.h
+     ${SRC}/accessibility/*.cpp ${SRC}/accessibility/*.h
      ${SRC}/ui/*.cpp ${SRC}/ui/*.h ${SRC}/dialogs/*.cpp ${SRC}/dialogs/*.h
      ${SRC}/speech/*.cpp ${SRC}/speech/*.h ${SRC}/storage/*.cpp ${SRC}/storage/*.h
      ${SRC}/startup/*.cpp ${SRC}/startup/*.h

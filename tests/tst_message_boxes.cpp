@@ -1,5 +1,5 @@
-#include "toolkit/error_box.h"
-#include "toolkit/message_boxes.h"
+#include "boxes/error_box.h"
+#include "boxes/message_boxes.h"
 
 #include "support/modal.h"
 

@@ -1,7 +1,7 @@
 #include "ui/spoken_game.h"
 
+#include "input/menu_alt_guard.h"
 #include "speech/spoken_texts.h"
-#include "toolkit/menu_alt_guard.h"
 #include "ui/dice_keys.h"
 #include "ui/main_window.h"
 
