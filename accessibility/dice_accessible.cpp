@@ -36,23 +36,15 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-QAccessibleInterface* diceFactory(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* diceAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(TRxDice::staticMetaObject.className())) {
         if (auto* die = qobject_cast<TRxDice*>(object)) {
             return new DiceAccessible(die);
         }
     }
     return nullptr;
-}
-
-} // namespace
-
-void installDiceAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&diceFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace quintolo

@@ -141,63 +141,15 @@ private:
     }
 };
 
-QAccessibleInterface* digitFieldFactory(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* digitFieldAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(TDigitField::staticMetaObject.className())) {
         if (auto* field = qobject_cast<TDigitField*>(object)) {
             return new DigitFieldAccessible(field);
         }
     }
     return nullptr;
-}
-
-} // namespace
-
-void TDigitField::tellAccessibility() {
-    // What was shown is kept also while no assistive technology listens, so that the first
-    // change after it comes is told right.
-    const QString shown = EditText();
-    if (toldText_.isNull() || !QAccessible::isActive()) {
-        toldText_ = shown;
-        toldSelStart_ = selStart_;
-        toldSelLength_ = selLength_;
-        return;
-    }
-    if (shown != toldText_) {
-        // Only the positions that changed.
-        int from = 0;
-        while (shown.at(from) == toldText_.at(from)) {
-            ++from;
-        }
-        int to = Positions;
-        while (shown.at(to - 1) == toldText_.at(to - 1)) {
-            --to;
-        }
-        QAccessibleTextUpdateEvent updated(this, from, toldText_.mid(from, to - from),
-                                           shown.mid(from, to - from));
-        QAccessible::updateAccessibility(&updated);
-    }
-    if (selStart_ != toldSelStart_) {
-        QAccessibleTextCursorEvent moved(this, selStart_);
-        QAccessible::updateAccessibility(&moved);
-    }
-    // A selection is two positions covered together (see selectionCount()).
-    const bool selection = selLength_ > 1;
-    if (selection != (toldSelLength_ > 1)) {
-        QAccessibleTextSelectionEvent selected(this, selStart_,
-                                               selection ? selStart_ + selLength_ : selStart_);
-        QAccessible::updateAccessibility(&selected);
-    }
-    toldText_ = shown;
-    toldSelStart_ = selStart_;
-    toldSelLength_ = selLength_;
-}
-
-void installDigitFieldAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&digitFieldFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace quintolo

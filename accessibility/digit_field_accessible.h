@@ -6,9 +6,11 @@
 // starts; a screen reader that reads a line in its runs (Orca does, on the focus) then reads
 // the field one position short.
 
+#include <QAccessible>
+
 namespace quintolo {
 
-// Makes every digit field report itself that way; safe to call more than once.
-void installDigitFieldAccessibility();
+// The accessible object of a TDigitField, for QAccessible::installFactory.
+QAccessibleInterface* digitFieldAccessibleFactory(const QString& className, QObject* object);
 
 } // namespace quintolo

@@ -148,23 +148,15 @@ private:
     }
 };
 
-QAccessibleInterface* editFactory(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* editAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(TEdit::staticMetaObject.className())) {
         if (auto* edit = qobject_cast<TEdit*>(object)) {
             return new EditAccessible(edit);
         }
     }
     return nullptr;
-}
-
-} // namespace
-
-void installEditAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&editFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace quintolo

@@ -5,9 +5,11 @@
 // its language (Orca does, on the focus) then reads it up to the start of the last run, one
 // character short.
 
+#include <QAccessible>
+
 namespace quintolo {
 
-// Makes every TEdit report itself that way; safe to call more than once.
-void installEditAccessibility();
+// The accessible object of a TEdit, for QAccessible::installFactory.
+QAccessibleInterface* editAccessibleFactory(const QString& className, QObject* object);
 
 } // namespace quintolo

@@ -4,8 +4,6 @@
 
 #include <QPointer>
 
-#include <mutex>
-
 namespace quintolo {
 namespace {
 
@@ -51,7 +49,9 @@ private:
     int index_;
 };
 
-QAccessibleInterface* statusBarFactory(const QString& key, QObject* object) {
+} // namespace
+
+QAccessibleInterface* statusBarAccessibleFactory(const QString& key, QObject* object) {
     if (key != QLatin1String("quintolo::TStatusBar")) {
         return nullptr;
     }
@@ -59,13 +59,6 @@ QAccessibleInterface* statusBarFactory(const QString& key, QObject* object) {
         return new StatusBarAccessible(bar);
     }
     return nullptr;
-}
-
-} // namespace
-
-void installStatusBarAccessibility() {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(statusBarFactory); });
 }
 
 StatusBarAccessible::StatusBarAccessible(TStatusBar* bar)

@@ -4,15 +4,15 @@
 // shown on the screen; each message makes its slot report itself shown, which a screen reader
 // speaks at once (Orca, for one, speaks a notification inside a status bar as its bare text).
 
+#include "controls/status_bar.h"
+
 #include <QAccessibleWidget>
 
 #include <vector>
 
 namespace quintolo {
 
-class TStatusBar;
-
-class StatusBarAccessible : public QAccessibleWidget {
+class StatusBarAccessible : public QAccessibleWidget, public StatusBarAccessibleUpdates {
 public:
     explicit StatusBarAccessible(TStatusBar* bar);
     ~StatusBarAccessible() override;
@@ -23,8 +23,8 @@ public:
 
     // The slot's accessible object, 0 to TStatusBar::AnnouncementSlots - 1.
     QAccessibleInterface* slot(int index) const;
-    // Sent by the bar once a message is in its slot.
-    void announcementMade(int index);
+    // StatusBarAccessibleUpdates: sent by the bar once a message is in its slot.
+    void announcementMade(int index) override;
 
 private:
     TStatusBar* bar() const;
@@ -33,8 +33,7 @@ private:
     mutable std::vector<QAccessible::Id> slotIds_;
 };
 
-// Registers the accessibility support of TStatusBar; safe to call more than once. Every
-// TStatusBar calls it on construction.
-void installStatusBarAccessibility();
+// The accessible object of a TStatusBar, for QAccessible::installFactory.
+QAccessibleInterface* statusBarAccessibleFactory(const QString& className, QObject* object);
 
 } // namespace quintolo

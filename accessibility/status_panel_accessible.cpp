@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <mutex>
 
 namespace quintolo {
 namespace {
@@ -73,7 +72,9 @@ private:
     QString message() const { return text(QAccessible::Name); }
 };
 
-QAccessibleInterface* statusPanelFactory(const QString& key, QObject* object) {
+} // namespace
+
+QAccessibleInterface* statusPanelAccessibleFactory(const QString& key, QObject* object) {
     if (key != QLatin1String("QLabel")) {
         return nullptr;
     }
@@ -82,13 +83,6 @@ QAccessibleInterface* statusPanelFactory(const QString& key, QObject* object) {
         return nullptr;
     }
     return new StatusPanelAccessible(label);
-}
-
-} // namespace
-
-void installStatusPanelAccessibility() {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(statusPanelFactory); });
 }
 
 } // namespace quintolo

@@ -2,8 +2,6 @@
 
 #include "controls/string_grid.h"
 
-#include <mutex>
-
 namespace quintolo {
 
 namespace {
@@ -115,7 +113,9 @@ private:
     int row_;
 };
 
-QAccessibleInterface* stringGridFactory(const QString& key, QObject* object) {
+} // namespace
+
+QAccessibleInterface* stringGridAccessibleFactory(const QString& key, QObject* object) {
     if (key != QLatin1String("quintolo::TStringGrid")) {
         return nullptr;
     }
@@ -123,13 +123,6 @@ QAccessibleInterface* stringGridFactory(const QString& key, QObject* object) {
         return new StringGridAccessible(grid);
     }
     return nullptr;
-}
-
-} // namespace
-
-void installStringGridAccessibility() {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(stringGridFactory); });
 }
 
 StringGridAccessible::StringGridAccessible(TStringGrid* grid)

@@ -5,6 +5,8 @@
 // description is only what the owner sets: the grid's tooltip is for the mouse and is not read
 // again at every focus.
 
+#include "controls/string_grid.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 
@@ -12,9 +14,9 @@
 
 namespace quintolo {
 
-class TStringGrid;
-
-class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class StringGridAccessible : public QAccessibleWidget,
+                             public QAccessibleTableInterface,
+                             public StringGridAccessibleUpdates {
 public:
     explicit StringGridAccessible(TStringGrid* grid);
     ~StringGridAccessible() override;
@@ -55,16 +57,18 @@ public:
     // The accessible object of grid cell (col, row), or nullptr outside the grid.
     QAccessibleInterface* gridCell(int col, int row) const;
 
-    // Notifications sent by the grid.
-    void cellTextChanged(int col, int row);
-    // The names of a range of cells (left = column, top = row) have changed.
-    void cellNamesChanged(const QRect& cells);
-    void currentCellChanged();
+    // StringGridAccessibleUpdates: what the grid tells.
+    void cellTextChanged(int col, int row) override;
+    void cellNamesChanged(const QRect& cells) override;
+    void currentCellChanged() override;
 
 private:
     TStringGrid* grid() const;
 
     mutable std::map<int, QAccessible::Id> cellIds_;
 };
+
+// The accessible object of a TStringGrid, for QAccessible::installFactory.
+QAccessibleInterface* stringGridAccessibleFactory(const QString& className, QObject* object);
 
 } // namespace quintolo

@@ -1,6 +1,6 @@
 #include "controls/dice_control.h"
 
-#include "accessibility/dice_accessible.h"
+#include "controls/accessible_objects.h"
 #include "controls/announcement.h"
 #include "controls/dice_face_pictures.h"
 
@@ -40,7 +40,7 @@ QColor clBtnFace() {
 TRxDice::TRxDice(QWidget* parent, Engine& engine)
     : QWidget(parent), engine_(&engine), clock_(&monotonicMs),
       color_(parent ? parent->palette().color(QPalette::Button) : clBtnFace()) {
-    installDiceAccessibility();
+    installAccessibleObjects();
     setFixedSize(kDiceSquareSize, kDiceSquareSize);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,9 +1,10 @@
 #include "controls/digit_field.h"
 
-#include "accessibility/digit_field_accessible.h"
 #include "boxes/error_box.h"
+#include "controls/accessible_objects.h"
 #include "fonts/app_font.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -29,7 +30,7 @@ bool IsDigit(QChar c) {
 } // namespace
 
 TDigitField::TDigitField(QWidget* parent) : QWidget(parent) {
-    installDigitFieldAccessibility();
+    installAccessibleObjects();
     setFont(appFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -90,6 +91,47 @@ bool TDigitField::ValidateEdit() {
     refocusing_ = false;
     SetSel(0, 1);
     return false;
+}
+
+void TDigitField::tellAccessibility() {
+    // What was shown is kept also while no assistive technology listens, so that the first
+    // change after it comes is told right.
+    const QString shown = EditText();
+    if (toldText_.isNull() || !QAccessible::isActive()) {
+        toldText_ = shown;
+        toldSelStart_ = selStart_;
+        toldSelLength_ = selLength_;
+        return;
+    }
+    if (shown != toldText_) {
+        // Only the positions that changed.
+        int from = 0;
+        while (shown.at(from) == toldText_.at(from)) {
+            ++from;
+        }
+        int to = Positions;
+        while (shown.at(to - 1) == toldText_.at(to - 1)) {
+            --to;
+        }
+        QAccessibleTextUpdateEvent updated(this, from, toldText_.mid(from, to - from),
+                                           shown.mid(from, to - from));
+        QAccessible::updateAccessibility(&updated);
+    }
+    if (selStart_ != toldSelStart_) {
+        QAccessibleTextCursorEvent moved(this, selStart_);
+        QAccessible::updateAccessibility(&moved);
+    }
+    // A selection is two positions covered together, as assistive technology reads the field
+    // (accessibility/digit_field_accessible.h).
+    const bool selection = selLength_ > 1;
+    if (selection != (toldSelLength_ > 1)) {
+        QAccessibleTextSelectionEvent selected(this, selStart_,
+                                               selection ? selStart_ + selLength_ : selStart_);
+        QAccessible::updateAccessibility(&selected);
+    }
+    toldText_ = shown;
+    toldSelStart_ = selStart_;
+    toldSelLength_ = selLength_;
 }
 
 int TDigitField::CellWidth() const {

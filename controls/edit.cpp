@@ -1,6 +1,6 @@
 #include "controls/edit.h"
 
-#include "accessibility/edit_accessible.h"
+#include "controls/accessible_objects.h"
 
 #include <QFontMetrics>
 
@@ -9,7 +9,7 @@
 namespace quintolo {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    installEditAccessibility();
+    installAccessibleObjects();
 }
 
 QRect TEdit::CharacterRect(int offset) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text field: the platform's line edit, read to assistive technology as a plain
 // text without attributes, one run from its first character to its last (see
-// edit_accessible.h).
+// accessibility/edit_accessible.h).
 
 #include <QLineEdit>
 

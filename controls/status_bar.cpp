@@ -1,7 +1,6 @@
 #include "controls/status_bar.h"
 
-#include "accessibility/status_bar_accessible.h"
-#include "accessibility/status_panel_accessible.h"
+#include "controls/accessible_objects.h"
 #include "controls/shown_text.h"
 
 #include <QAccessible>
@@ -14,8 +13,7 @@ constexpr int PanelGap = 2; // between two panels, as the classic status bar lea
 
 TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent)
     : QWidget(parent), widths_(widths) {
-    installStatusBarAccessibility();
-    installStatusPanelAccessibility();
+    installAccessibleObjects();
     for (int i = 0; i <= widths_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -57,8 +55,8 @@ void TStatusBar::announce(const QString& text) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (auto* bar =
-            dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+    if (auto* bar = dynamic_cast<StatusBarAccessibleUpdates*>(
+            QAccessible::queryAccessibleInterface(this))) {
         bar->announcementMade(latest_);
     }
 }

@@ -9,6 +9,17 @@
 
 namespace quintolo {
 
+// What the bar tells the object through which assistive technology reads it, which implements
+// this (accessibility/status_bar_accessible.h): the bar knows only this side of it.
+class StatusBarAccessibleUpdates {
+public:
+    // A message is in its slot (0 to TStatusBar::AnnouncementSlots - 1).
+    virtual void announcementMade(int slot) = 0;
+
+protected:
+    ~StatusBarAccessibleUpdates() = default;
+};
+
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:

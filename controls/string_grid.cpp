@@ -1,6 +1,6 @@
 #include "controls/string_grid.h"
 
-#include "accessibility/string_grid_accessible.h"
+#include "controls/accessible_objects.h"
 #include "controls/announcement.h"
 #include "controls/shown_text.h"
 #include "fonts/app_font.h"
@@ -34,7 +34,7 @@ const QColor PlayLineOnSilverColor(0x80, 0x80, 0x80);
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QFrame(parent) {
-    installStringGridAccessibility();
+    installAccessibleObjects();
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFixedSize(507, 325);
     setFocusPolicy(Qt::StrongFocus);
@@ -700,8 +700,8 @@ void TStringGrid::accessibleCellTextsChanged(int col) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (auto* table =
-            dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+    if (auto* table = dynamic_cast<StringGridAccessibleUpdates*>(
+            QAccessible::queryAccessibleInterface(this))) {
         const QRect all(QPoint(1, 1), QPoint(LastCol, LastRow));
         table->cellNamesChanged(col == 0 ? all : QRect(col, 1, 1, LastRow));
     }
@@ -711,8 +711,8 @@ void TStringGrid::announceCell(int col, int row) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (auto* table =
-            dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+    if (auto* table = dynamic_cast<StringGridAccessibleUpdates*>(
+            QAccessible::queryAccessibleInterface(this))) {
         // A name or label is read with every play cell of its column or row.
         if (row == 0 && col > 0) {
             table->cellNamesChanged(QRect(col, 1, 1, LastRow));
@@ -736,7 +736,7 @@ void TStringGrid::announceFocus(bool entered, bool byTab) {
                 return;
             }
             if (QAccessible::isActive()) {
-                if (auto* table = dynamic_cast<StringGridAccessible*>(
+                if (auto* table = dynamic_cast<StringGridAccessibleUpdates*>(
                         QAccessible::queryAccessibleInterface(this))) {
                     table->currentCellChanged();
                 }

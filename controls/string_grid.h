@@ -16,6 +16,21 @@
 
 namespace quintolo {
 
+// What the grid tells the object through which assistive technology reads it, which implements
+// this (accessibility/string_grid_accessible.h): the grid knows only this side of it.
+class StringGridAccessibleUpdates {
+public:
+    // The text of a cell has changed.
+    virtual void cellTextChanged(int col, int row) = 0;
+    // The names of a range of cells (left = column, top = row) have changed.
+    virtual void cellNamesChanged(const QRect& cells) = 0;
+    // The current cell has changed, or the focus has come to it.
+    virtual void currentCellChanged() = 0;
+
+protected:
+    ~StringGridAccessibleUpdates() = default;
+};
+
 class TStringGrid : public QFrame {
     Q_OBJECT
 public:
@@ -160,9 +175,5 @@ private:
     int browseCol_ = 1;
     std::function<QString(int col, int row)> emptyCellText_;
 };
-
-// Registers the accessibility support of TStringGrid; safe to call more than once. Every
-// TStringGrid calls it on construction.
-void installStringGridAccessibility();
 
 } // namespace quintolo

@@ -6,6 +6,7 @@
 // the window shows ("SHOWN ...") beside what the kept game says it must show ("WANTED ...")
 // and the game's text ("STATE ..."), then ends.
 
+#include "accessibility/accessible_factories.h"
 #include "game/show_state.h"
 #include "storage/game_store.h"
 #include "ui/main_window.h"
@@ -199,6 +200,7 @@ int Spielen(std::uint32_t Saat) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
+    provideAccessibleObjects();
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("play")) {
         return Spielen(args[2].toUInt());

@@ -1,5 +1,6 @@
 // Quintolo: five dice, three rolls a turn, thirteen rounds.
 
+#include "accessibility/accessible_factories.h"
 #include "startup/display_check.h"
 #include "startup/scale_setting.h"
 #include "startup/startup_messages.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quintolo.Quintolo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    // What assistive technology reads of the game's controls.
+    quintolo::provideAccessibleObjects();
 
     // The game in progress is kept on disk; a second copy running keeps nothing.
     quintolo::Spielablage ablage;
