@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <exception>
-
 namespace quintolo {
 
 QString WithPeriod(const QString& message) {
@@ -36,14 +34,6 @@ void ShowErrorBox(const QString& message, QWidget* parent) {
     // Like every box, it gives the activation back to the window that had it.
     MessageDlgWithCaption(ApplicationTitle(), WithPeriod(message), TMsgDlgType::mtError, mbOK,
                           parent);
-}
-
-void guarded(const std::function<void()>& handler, QWidget* parent) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()), parent);
-    }
 }
 
 } // namespace quintolo

@@ -1,10 +1,8 @@
 #pragma once
-// The application's error box, and the guard through which every handler of the main window
-// runs, so that an error escaping a handler is shown there and the application carries on.
+// The application's error box, in which an error that escapes a handler is shown
+// (input/guarded.h).
 
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -22,9 +20,5 @@ QString ApplicationTitle();
 // application title, a stop sign and the single button "OK". Afterwards the window that was
 // active before is activated again.
 void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
-
-// Runs the handler; an exception escaping it ends the handler and its what() (UTF-8) is shown
-// in the error box. Returns when the box has been answered.
-void guarded(const std::function<void()>& handler, QWidget* parent = nullptr);
 
 } // namespace quintolo

@@ -2,7 +2,7 @@
 // Wires a signal to a handler that runs guarded: an error escaping the handler ends it and is
 // shown in the error box, and nothing crosses the event loop.
 
-#include "boxes/error_box.h"
+#include "input/guarded.h"
 
 #include <QObject>
 #include <QWidget>
