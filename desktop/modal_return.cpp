@@ -1,5 +1,6 @@
 #include "desktop/modal_return.h"
 
+#include "desktop/x11_connection.h"
 #include "desktop/x11_reply.h"
 
 #include <QAbstractNativeEventFilter>
@@ -26,11 +27,6 @@ QWidget* shownMainWindow(const QWidget* besides) {
     return nullptr;
 }
 
-xcb_connection_t* connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // A window that the toolkit shows and the X server does not: the window manager minimised it.
 // The toolkit does not always hear of that (not for a window that had lost the keyboard to
 // another program), and then takes it for shown.
@@ -38,7 +34,7 @@ bool minimised(QWidget* window) {
     if (window->isMinimized()) {
         return true;
     }
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created)) {
         return false;
     }
@@ -51,7 +47,7 @@ bool minimised(QWidget* window) {
 void bringBack(QWidget* modal) {
     // Mapped anew, the window leaves the minimised state (the window manager gives it back
     // when asked so); only then can the toolkit hand it the keyboard.
-    if (xcb_connection_t* c = connection(); c && modal->testAttribute(Qt::WA_WState_Created)) {
+    if (xcb_connection_t* c = X11Connection(); c && modal->testAttribute(Qt::WA_WState_Created)) {
         xcb_map_window(c, static_cast<xcb_window_t>(modal->winId()));
         xcb_flush(c);
     }
@@ -86,7 +82,7 @@ void bringBackModalAlone() {
 // the server has it; 0 where it has not.
 std::uint8_t inputExtension() {
     static const std::uint8_t opcode = [] {
-        xcb_connection_t* c = connection();
+        xcb_connection_t* c = X11Connection();
         if (!c) {
             return std::uint8_t(0);
         }

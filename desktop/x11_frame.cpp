@@ -1,9 +1,9 @@
 #include "desktop/x11_frame.h"
 
+#include "desktop/x11_connection.h"
 #include "desktop/x11_reply.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 
@@ -207,12 +207,12 @@ private:
 
 namespace {
 
+// The connection through which a top-level window is asked about.
 xcb_connection_t* connectionFor(QWidget* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window || !window->isWindow()) {
+    if (!window || !window->isWindow()) {
         return nullptr;
     }
-    return x11->connection();
+    return X11Connection();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "desktop/x11_screen_size.h"
 
+#include "desktop/x11_connection.h"
 #include "desktop/x11_reply.h"
 
 #include <QAbstractNativeEventFilter>
@@ -59,9 +60,7 @@ private:
     }
 
     static RootSizeWatch* create() {
-        auto* x11 =
-            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        xcb_connection_t* connection = X11Connection();
         if (!connection) {
             return nullptr;
         }
