@@ -2,7 +2,7 @@
 
 #include "boxes/message_icons.h"
 #include "desktop/focus_return.h"
-#include "desktop/window_frame.h"
+#include "desktop/frame_keeper.h"
 #include "fonts/app_font.h"
 
 #include <QEvent>

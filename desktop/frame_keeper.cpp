@@ -267,4 +267,14 @@ void keepPlaced(QWidget* window, PlacementRule rule) {
     }
 }
 
+void placeAt(QWidget* window, QPoint topLeftOfFrame) {
+    keepPlaced(window, [topLeftOfFrame](QSize outer, QRect area) {
+        return placedAt(topLeftOfFrame, outer, area);
+    });
+}
+
+void centerOnScreen(QWidget* window) {
+    keepPlaced(window, centredIn);
+}
+
 } // namespace quintolo

@@ -22,4 +22,9 @@ using PlacementRule = std::function<QPoint(QSize outer, QRect area)>;
 // same window replaces the rule.
 void keepPlaced(QWidget* window, PlacementRule rule);
 
+// The two rules: the top-left corner of the window's frame at the point, or the frame centred on
+// the available area of the window's screen (desktop/window_frame.h).
+void placeAt(QWidget* window, QPoint topLeftOfFrame);
+void centerOnScreen(QWidget* window);
+
 } // namespace quintolo

@@ -1,8 +1,8 @@
 #pragma once
-// Placing top-level windows as a player sees them: by the outer frame that the window manager
-// draws, always within the available area of the screen. Also the frame of the classic standard
-// window (4-pixel borders and a 19-pixel title bar), so that a window given by its outer size gets
-// its client size here.
+// The frame around a top-level window as a player sees it: as the window manager draws it, and
+// where the two rules of placing put it, always within the available area of the screen. Also the
+// frame of the classic standard window (4-pixel borders and a 19-pixel title bar), so that a window
+// given by its outer size gets its client size here.
 
 #include <QMargins>
 #include <QPoint>
@@ -20,16 +20,9 @@ inline constexpr int FrameHeightExtra = 27;
 // The client size of a classic standard window with the given outer size.
 QSize clientSizeForOuter(QSize outer);
 
-// Moves a top-level window so that the top-left corner of its frame lies at the point; where the
-// frame would then reach past the screen's available area, just so far back that it does not.
-// The window stays placed so once the window manager has framed it.
-void placeAt(QWidget* window, QPoint topLeftOfFrame);
-
-// Centres a top-level window, frame included, on the available area of its screen; it stays
-// centred once the window manager has framed it.
-void centerOnScreen(QWidget* window);
-
-// Where the two rules put a frame of the outer size in the area.
+// Where the two rules put a frame of the outer size in the area: its top-left corner at the
+// point, or centred; where the frame would then reach past the area, just so far back that it
+// does not.
 QPoint placedAt(QPoint topLeftOfFrame, QSize outer, QRect area);
 QPoint centredIn(QSize outer, QRect area);
 
@@ -41,10 +34,5 @@ QMargins frameMargins(QWidget* window);
 // inside the area. A frame larger than the area keeps its left or top edge on the area's, so that
 // the title bar stays in reach.
 QPoint keptInside(QRect frame, QRect area);
-
-// Lets the window manager maximise the window and restore it to the given size, which a drag on
-// the frame cannot change: it may not shrink below it, and the next size it could grow to lies
-// farther away than any screen reaches.
-void keepSizeButAllowMaximise(QWidget* window, QSize size);
 
 } // namespace quintolo

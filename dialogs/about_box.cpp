@@ -1,7 +1,7 @@
 #include "dialogs/about_box.h"
 
 #include "desktop/focus_return.h"
-#include "desktop/window_frame.h"
+#include "desktop/frame_keeper.h"
 #include "fonts/app_font.h"
 
 #include <QFrame>

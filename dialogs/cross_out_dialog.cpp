@@ -3,6 +3,7 @@
 #include "controls/bit_button.h"
 #include "controls/digit_field.h"
 #include "desktop/focus_return.h"
+#include "desktop/frame_keeper.h"
 #include "desktop/window_frame.h"
 #include "dialogs/secondary_window_place.h"
 #include "fonts/app_font.h"

@@ -2,6 +2,7 @@
 
 #include "controls/bit_button.h"
 #include "desktop/focus_return.h"
+#include "desktop/frame_keeper.h"
 #include "desktop/window_frame.h"
 #include "dialogs/instructions_text.h"
 #include "dialogs/secondary_window_place.h"

@@ -4,7 +4,7 @@
 #include "controls/bit_button.h"
 #include "controls/edit.h"
 #include "desktop/focus_return.h"
-#include "desktop/window_frame.h"
+#include "desktop/frame_keeper.h"
 #include "dialogs/secondary_window_place.h"
 #include "fonts/app_font.h"
 

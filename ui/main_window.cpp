@@ -1,7 +1,8 @@
 #include "ui/main_window.h"
 
 #include "boxes/message_boxes.h"
-#include "desktop/window_frame.h"
+#include "desktop/frame_keeper.h"
+#include "desktop/size_keeper.h"
 #include "dialogs/about_box.h"
 #include "dialogs/instructions_window.h"
 #include "fonts/app_font.h"
