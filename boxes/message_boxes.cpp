@@ -1,8 +1,8 @@
 #include "boxes/message_boxes.h"
 
 #include "boxes/message_icons.h"
-#include "desktop/focus_return.h"
 #include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
 #include "fonts/app_font.h"
 
 #include <QEvent>
@@ -139,7 +139,6 @@ TModalResult ShowMessageBox(const QString& Caption, const QString& Msg, const QS
     if ((Buttons & (mbYes | mbNo | mbOK | mbCancel)) == 0) {
         Buttons = mbOK;
     }
-    const FocusReturn focusReturn;
     TCenteredMessageBox box(parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(appFont());
@@ -186,7 +185,7 @@ TModalResult ShowMessageBox(const QString& Caption, const QString& Msg, const QS
         box.setEscapeButton(escapeButton);
     }
 
-    box.exec();
+    ShowSecondaryWindow(box);
 
     QAbstractButton* clicked = box.clickedButton();
     if (!clicked) {

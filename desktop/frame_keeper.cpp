@@ -1,6 +1,5 @@
 #include "desktop/frame_keeper.h"
 
-#include "desktop/modal_return.h"
 #include "desktop/window_frame.h"
 #include "desktop/x11_frame.h"
 #include "desktop/x11_screen_size.h"
@@ -63,7 +62,6 @@ public:
     // Watches the first moments of a window being shown (and so called before the window
     // manager is told of it).
     void watch() {
-        keepWithMainWindow(window_);
         followScreen();
         anchor_.reset();
         startLooking();

@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -133,9 +134,10 @@ public:
     }
 };
 
-} // namespace
-
-void keepWithMainWindow(QWidget* dialog) {
+// For a dialog or modal window without a parent that is being shown: makes it transient for the
+// main window shown, and watches, once for the program, for a minimised modal window to bring
+// back.
+void standForMainWindow(QWidget* dialog) {
     const bool secondary =
         dialog->windowType() == Qt::Dialog || dialog->windowModality() != Qt::NonModal;
     if (!secondary || dialog->parentWidget() || !dialog->windowHandle()) {
@@ -154,6 +156,32 @@ void keepWithMainWindow(QWidget* dialog) {
                          [] { bringBackMinimisedModal(); });
         static TurnedTo turnedTo;
         qApp->installNativeEventFilter(&turnedTo);
+    }
+}
+
+// Has the window stand for the main window at every showing, before the window manager is told of
+// it.
+class StandsForMainWindow : public QObject {
+public:
+    explicit StandsForMainWindow(QWidget* window) : QObject(window) {
+        setObjectName(QStringLiteral("quintolo_stands_for_main_window"));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            standForMainWindow(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void keepWithMainWindow(QWidget* dialog) {
+    if (!dialog->findChild<QObject*>(QStringLiteral("quintolo_stands_for_main_window"),
+                                     Qt::FindDirectChildrenOnly)) {
+        new StandsForMainWindow(dialog);
     }
 }
 

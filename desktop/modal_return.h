@@ -8,9 +8,9 @@ class QWidget;
 
 namespace quintolo {
 
-// For a dialog or modal window without a parent, about to be shown: makes it transient for the
-// main window shown, and watches, once for the program, for a minimised modal window to bring
-// back.
+// From its next showing on, a dialog or modal window without a parent stands for the main window
+// shown at the time: it is made transient for it, as it is shown, and watched, with every other,
+// for being minimised while it blocks the main window. Does nothing for another window.
 void keepWithMainWindow(QWidget* dialog);
 
 } // namespace quintolo

@@ -1,7 +1,7 @@
 #include "dialogs/about_box.h"
 
-#include "desktop/focus_return.h"
 #include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
 #include "fonts/app_font.h"
 
 #include <QFrame>
@@ -116,10 +116,9 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 void ZeigeInfo(QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the box is released however showing it ends.
     TAboutBox box(parent);
-    box.exec();
+    ShowSecondaryWindow(box);
 }
 
 } // namespace quintolo

@@ -2,8 +2,8 @@
 
 #include "controls/bit_button.h"
 #include "controls/digit_field.h"
-#include "desktop/focus_return.h"
 #include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
 #include "desktop/window_frame.h"
 #include "dialogs/secondary_window_place.h"
 #include "fonts/app_font.h"
@@ -100,10 +100,9 @@ bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string FrageSpalte(QWidget* parent) {
-    const FocusReturn focusReturn;
     auto dialog = std::make_unique<TfrmStreichen>(parent);
     const QPointer<TfrmStreichen> alive = dialog.get();
-    dialog->exec();
+    ShowSecondaryWindow(*dialog);
     if (!alive) {
         // Destroyed with its parent while it was shown: nothing left to read or release.
         (void)dialog.release();

@@ -1,8 +1,8 @@
 #include "dialogs/instructions_window.h"
 
 #include "controls/bit_button.h"
-#include "desktop/focus_return.h"
 #include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
 #include "desktop/window_frame.h"
 #include "dialogs/instructions_text.h"
 #include "dialogs/secondary_window_place.h"
@@ -70,10 +70,9 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
 }
 
 void ZeigeAnleitung(QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the window is released however showing it ends.
     TfrmAnleitung window(parent);
-    window.exec();
+    ShowSecondaryWindow(window);
 }
 
 } // namespace quintolo

@@ -3,8 +3,8 @@
 #include "boxes/message_boxes.h"
 #include "controls/bit_button.h"
 #include "controls/edit.h"
-#include "desktop/focus_return.h"
 #include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
 #include "dialogs/secondary_window_place.h"
 #include "fonts/app_font.h"
 
@@ -96,10 +96,9 @@ void TfrmNamen::btnOKClick() {
 }
 
 std::array<std::string, 8> FrageNamen(QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the dialog is released however the reading ends.
     TfrmNamen dialog(parent);
-    dialog.exec();
+    ShowSecondaryWindow(dialog);
     std::array<std::string, 8> names;
     for (int n = 1; n <= kSeats; ++n) {
         names[n - 1] = dialog.edit(n)->text().toStdString();
