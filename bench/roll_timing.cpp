@@ -11,7 +11,7 @@
 //
 // All times are counted from the die's start signal. Usage: bench_roll_timing [ROLLS]
 
-#include "toolkit/dice_control.h"
+#include "controls/dice_control.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

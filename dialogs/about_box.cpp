@@ -1,8 +1,8 @@
 #include "dialogs/about_box.h"
 
-#include "toolkit/app_font.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/window_frame.h"
+#include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
+#include "fonts/app_font.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -116,10 +116,9 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 void ZeigeInfo(QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the box is released however showing it ends.
     TAboutBox box(parent);
-    box.exec();
+    ShowSecondaryWindow(box);
 }
 
 } // namespace quintolo

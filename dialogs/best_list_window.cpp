@@ -1,9 +1,9 @@
 #include "dialogs/best_list_window.h"
 
-#include "toolkit/app_font.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/shown_text.h"
-#include "toolkit/window_frame.h"
+#include "controls/shown_text.h"
+#include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
+#include "fonts/app_font.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -137,10 +137,9 @@ void TfrmBestenliste::showEvent(QShowEvent* event) {
 
 void ZeigeBestenliste(const Bestenliste& Liste, const std::vector<Bestenlisteneintrag>& Neu,
                       QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the window is released however showing it ends.
     TfrmBestenliste window(Liste, Neu, parent);
-    window.exec();
+    ShowSecondaryWindow(window);
 }
 
 } // namespace quintolo

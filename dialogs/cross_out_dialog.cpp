@@ -1,11 +1,12 @@
 #include "dialogs/cross_out_dialog.h"
 
+#include "controls/bit_button.h"
+#include "controls/digit_field.h"
+#include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
+#include "desktop/window_frame.h"
 #include "dialogs/secondary_window_place.h"
-#include "toolkit/app_font.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/digit_field.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -99,10 +100,9 @@ bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string FrageSpalte(QWidget* parent) {
-    const FocusReturn focusReturn;
     auto dialog = std::make_unique<TfrmStreichen>(parent);
     const QPointer<TfrmStreichen> alive = dialog.get();
-    dialog->exec();
+    ShowSecondaryWindow(*dialog);
     if (!alive) {
         // Destroyed with its parent while it was shown: nothing left to read or release.
         (void)dialog.release();

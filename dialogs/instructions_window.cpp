@@ -1,11 +1,12 @@
 #include "dialogs/instructions_window.h"
 
+#include "controls/bit_button.h"
+#include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
+#include "desktop/window_frame.h"
 #include "dialogs/instructions_text.h"
 #include "dialogs/secondary_window_place.h"
-#include "toolkit/app_font.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -69,10 +70,9 @@ TfrmAnleitung::TfrmAnleitung(QWidget* parent)
 }
 
 void ZeigeAnleitung(QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the window is released however showing it ends.
     TfrmAnleitung window(parent);
-    window.exec();
+    ShowSecondaryWindow(window);
 }
 
 } // namespace quintolo

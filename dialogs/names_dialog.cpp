@@ -1,12 +1,12 @@
 #include "dialogs/names_dialog.h"
 
+#include "boxes/message_boxes.h"
+#include "controls/bit_button.h"
+#include "controls/edit.h"
+#include "desktop/frame_keeper.h"
+#include "desktop/secondary_window.h"
 #include "dialogs/secondary_window_place.h"
-#include "toolkit/app_font.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/edit.h"
-#include "toolkit/focus_return.h"
-#include "toolkit/message_boxes.h"
-#include "toolkit/window_frame.h"
+#include "fonts/app_font.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,10 +101,9 @@ void TfrmNamen::btnOKClick() {
 }
 
 std::array<std::string, 8> FrageNamen(QWidget* parent) {
-    const FocusReturn focusReturn;
     // Owned by this scope, so the dialog is released however the reading ends.
     TfrmNamen dialog(parent);
-    dialog.exec();
+    ShowSecondaryWindow(dialog);
     std::array<std::string, 8> names;
     for (int n = 1; n <= kSeats; ++n) {
         names[n - 1] = dialog.edit(n)->text().toStdString();

@@ -2,10 +2,10 @@
 // them, to the JSON file named on the command line: the tools that drive the game from
 // outside read it rather than keep copies of their own.
 
+#include "controls/dice_face_pictures.h"
+#include "controls/string_grid.h"
 #include "dialogs/secondary_window_place.h"
 #include "game/score_sheet.h"
-#include "toolkit/dice_face_pictures.h"
-#include "toolkit/string_grid.h"
 #include "ui/main_window_layout.h"
 
 #include <fstream>

@@ -26,10 +26,15 @@ if(NOT major IN_LIST agreeing_majors)
     return()
 endif()
 file(GLOB_RECURSE sources
-     ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/toolkit/*.cpp ${SRC}/toolkit/*.h
+     ${SRC}/game/*.cpp ${SRC}/game/*.h ${SRC}/desktop/*.cpp ${SRC}/desktop/*.h
+     ${SRC}/fonts/*.cpp ${SRC}/fonts/*.h ${SRC}/boxes/*.cpp ${SRC}/boxes/*.h
+     ${SRC}/input/*.cpp ${SRC}/input/*.h ${SRC}/controls/*.cpp ${SRC}/controls/*.h
+     ${SRC}/accessibility/*.cpp ${SRC}/accessibility/*.h
      ${SRC}/ui/*.cpp ${SRC}/ui/*.h ${SRC}/dialogs/*.cpp ${SRC}/dialogs/*.h
-     ${SRC}/layout/*.cpp ${SRC}/tipp/*.cpp ${SRC}/tipp/*.h ${SRC}/tests/*.cpp ${SRC}/tests/*.h
-     ${SRC}/bench/*.cpp ${SRC}/tools/*.cpp ${SRC}/tools/*.h)
+     ${SRC}/speech/*.cpp ${SRC}/speech/*.h ${SRC}/storage/*.cpp ${SRC}/storage/*.h
+     ${SRC}/startup/*.cpp ${SRC}/startup/*.h ${SRC}/tipp/*.cpp ${SRC}/tipp/*.h
+     ${SRC}/layout/*.cpp ${SRC}/tests/*.cpp ${SRC}/tests/*.h ${SRC}/bench/*.cpp ${SRC}/tools/*.cpp
+     ${SRC}/tools/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
                 WORKING_DIRECTORY ${SRC} RESULT_VARIABLE result ERROR_VARIABLE diagnostics)
 if(NOT result EQUAL 0)

@@ -1,9 +1,18 @@
-# Fails when a file of the folder DIR includes a header of a folder that stands above it: the
-# toolkit knows nothing of the dialogs or the window, the dialogs nothing of the window. ABOVE
-# lists those folders, separated by ";" (passed as -DABOVE=dialogs,ui with commas).
-string(REPLACE "," ";" above "${ABOVE}")
+# Fails when a file of the folder DIR includes a header of a folder it does not build on. OTHERS
+# lists those folders, separated by ";" (passed as -DOTHERS=dialogs,ui with commas). A folder
+# that is not there, or holds no code, fails too, rather than pass with nothing checked.
+string(REPLACE "," ";" others "${OTHERS}")
+get_filename_component(root ${DIR} DIRECTORY)
+foreach(folder ${others})
+    if(NOT IS_DIRECTORY ${root}/${folder})
+        message(FATAL_ERROR "there is no folder ${root}/${folder}")
+    endif()
+endforeach()
 file(GLOB_RECURSE files ${DIR}/*.h ${DIR}/*.cpp)
-foreach(folder ${above})
+if(NOT files)
+    message(FATAL_ERROR "no code in ${DIR}")
+endif()
+foreach(folder ${others})
     foreach(f ${files})
         file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${folder}/")
         if(lines)
@@ -12,4 +21,4 @@ foreach(folder ${above})
     endforeach()
 endforeach()
 list(LENGTH files count)
-message(STATUS "checked ${count} files of ${DIR}: nothing included from ${ABOVE}")
+message(STATUS "checked ${count} files of ${DIR}: nothing included from ${OTHERS}")

@@ -9,8 +9,8 @@
 // and "DONE" after each command: "mark N" (die N clicked, a change that is kept) and "quit" (the
 // window closed, which ends the program). The program ends, too, when standard input does.
 
+#include "storage/game_store.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
 
 #include "support/fast_clock.h"
 #include "support/modal.h"

@@ -6,9 +6,10 @@
 // the window shows ("SHOWN ...") beside what the kept game says it must show ("WANTED ...")
 // and the game's text ("STATE ..."), then ends.
 
+#include "accessibility/accessible_factories.h"
 #include "game/show_state.h"
+#include "storage/game_store.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
 
 #include "support/fake_screen.h"
 #include "support/fast_clock.h"
@@ -195,6 +196,7 @@ int Spielen(std::uint32_t Saat) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
+    provideAccessibleObjects();
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("play")) {
         return Spielen(args[2].toUInt());

@@ -2,7 +2,7 @@
 // calls: a two-player game kept after each of its first three turns, in $XDG_STATE_HOME/quintolo.
 // The first write makes the file, the others replace it. Prints the text last kept.
 
-#include "ui/saved_game.h"
+#include "storage/game_store.h"
 
 #include "support/played_game.h"
 

@@ -4,9 +4,9 @@
 
 #include "dialogs/best_list_window.h"
 
+#include "controls/shown_text.h"
 #include "support/best_list_games.h"
 #include "support/shown_window.h"
-#include "toolkit/shown_text.h"
 
 #include <QAccessible>
 #include <QApplication>

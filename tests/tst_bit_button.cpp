@@ -1,4 +1,4 @@
-#include "toolkit/bit_button.h"
+#include "controls/bit_button.h"
 
 #include <QAccessible>
 #include <QDialog>

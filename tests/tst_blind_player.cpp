@@ -4,12 +4,12 @@
 // hold back what assistive technology does to the windows they block.
 
 #include "game/row_rules.h"
+#include "input/menu_alt_guard.h"
+#include "speech/spoken_texts.h"
 #include "support/heard_messages.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
-#include "toolkit/menu_alt_guard.h"
 #include "ui/main_window.h"
-#include "ui/spoken_texts.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,12 +3,12 @@
 
 #include "game/game_listener.h"
 #include "game/saved_game.h"
+#include "storage/game_store.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
 #include "ui/computer_seats.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

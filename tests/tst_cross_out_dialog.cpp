@@ -1,9 +1,9 @@
+#include "controls/bit_button.h"
+#include "controls/digit_field.h"
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/secondary_window_place.h"
 #include "game/scoring.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/digit_field.h"
-#include "toolkit/error_box.h"
+#include "input/guarded.h"
 
 #include "support/shown_window.h"
 

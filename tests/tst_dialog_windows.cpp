@@ -1,12 +1,12 @@
 // The four dialog windows side by side: their frames, sizes and places on the screen, and the
 // place, size and kind of every control, one row for each window and each control.
 
+#include "controls/bit_button.h"
+#include "controls/digit_field.h"
 #include "dialogs/about_box.h"
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/instructions_window.h"
 #include "dialogs/names_dialog.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/digit_field.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -1,7 +1,7 @@
+#include "controls/dice_control.h"
+#include "controls/dice_face_pictures.h"
+#include "controls/status_bar.h"
 #include "game/random_source.h"
-#include "toolkit/dice_control.h"
-#include "toolkit/dice_face_pictures.h"
-#include "toolkit/status_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,6 +1,6 @@
+#include "controls/bit_button.h"
+#include "controls/digit_field.h"
 #include "dialogs/cross_out_dialog.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/digit_field.h"
 
 #include "support/modal.h"
 

@@ -1,9 +1,9 @@
 // A further five of a kind played through the real window, its dialogs answered by keys.
 
+#include "controls/digit_field.h"
 #include "dialogs/cross_out_dialog.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
-#include "toolkit/digit_field.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 // grid scores the row it is on. Driven through the real window, with input as the window
 // system delivers it.
 
+#include "controls/dice_control.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "support/monkey_input.h"
 #include "support/timer_ticks.h"
-#include "toolkit/dice_control.h"
 #include "ui/main_window.h"
 
 #include <QAction>

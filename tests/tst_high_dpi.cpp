@@ -2,12 +2,12 @@
 // come from the pictures drawn at double size, lines and text are drawn at the finer
 // resolution, and every size and position in (logical) pixels stays as on a plain screen.
 
+#include "controls/bit_button.h"
+#include "controls/dice_control.h"
+#include "controls/dice_face_pictures.h"
+#include "controls/string_grid.h"
 #include "dialogs/about_box.h"
 #include "support/modal.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/dice_control.h"
-#include "toolkit/dice_face_pictures.h"
-#include "toolkit/string_grid.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

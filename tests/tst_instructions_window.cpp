@@ -1,8 +1,8 @@
 #include "dialogs/instructions_window.h"
 
+#include "controls/bit_button.h"
 #include "dialogs/instructions_text.h"
 #include "support/shown_window.h"
-#include "toolkit/bit_button.h"
 
 #include <QAccessible>
 #include <QApplication>

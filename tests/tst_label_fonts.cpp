@@ -4,8 +4,8 @@
 // no font at all; each case loads its fonts from their files, so that the grid draws with
 // exactly those and nothing that fontconfig might put in their place.
 
+#include "controls/string_grid.h"
 #include "game/score_sheet.h"
-#include "toolkit/string_grid.h"
 
 #include <QApplication>
 #include <QDir>

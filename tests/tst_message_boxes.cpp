@@ -1,5 +1,6 @@
-#include "toolkit/error_box.h"
-#include "toolkit/message_boxes.h"
+#include "boxes/error_box.h"
+#include "boxes/message_boxes.h"
+#include "input/guarded.h"
 
 #include "support/modal.h"
 

@@ -3,9 +3,9 @@
 // runs on a doubled screen (two device pixels to the pixel), where the style's own icons
 // would come out stretched.
 
-#include "toolkit/error_box.h"
-#include "toolkit/message_boxes.h"
-#include "toolkit/message_icons.h"
+#include "boxes/error_box.h"
+#include "boxes/message_boxes.h"
+#include "boxes/message_icons.h"
 
 #include "support/modal.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/names_dialog.h"
 
+#include "controls/bit_button.h"
 #include "support/shown_window.h"
-#include "toolkit/bit_button.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // file gone when the game ends or the player quits, and a second copy that keeps nothing.
 
 #include "game/show_state.h"
-#include "ui/saved_game.h"
+#include "storage/game_store.h"
 
 #include "support/fast_clock.h"
 #include "support/modal.h"

@@ -1,8 +1,8 @@
 // The status bar as assistive technology finds it: a status bar of panels, and the slots
 // through which a window's messages go out to a screen reader.
 
-#include "toolkit/announcement.h"
-#include "toolkit/status_bar.h"
+#include "controls/announcement.h"
+#include "controls/status_bar.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
+#include "controls/status_bar.h"
+#include "controls/string_grid.h"
 #include "support/modal.h"
 #include "support/timer_ticks.h"
-#include "toolkit/status_bar.h"
-#include "toolkit/string_grid.h"
 #include "ui/main_window_layout.h"
 
 #include <QAccessible>

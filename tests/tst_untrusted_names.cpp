@@ -2,11 +2,11 @@
 // real window is kept exactly, shown in the grid's name row and in the status bar, painted
 // only inside its own cell and panel, and costs the game no noticeable time.
 
+#include "controls/bit_button.h"
 #include "dialogs/names_dialog.h"
 #include "support/modal.h"
 #include "support/monkey_answers.h"
 #include "support/monkey_input.h"
-#include "toolkit/bit_button.h"
 #include "ui/main_window.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 
 #include "game/computer_name.h"
 #include "game/strategy_last_turn.h"
+#include "input/modal_guard.h"
 #include "tipp/built_in_strategy.h"
-#include "toolkit/modal_guard.h"
 #include "ui/main_window.h"
 
 #include <QTimerEvent>

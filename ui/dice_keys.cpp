@@ -1,6 +1,6 @@
 #include "ui/dice_keys.h"
 
-#include "toolkit/dice_control.h"
+#include "controls/dice_control.h"
 
 #include <QShortcut>
 #include <QWidget>

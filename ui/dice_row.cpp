@@ -1,6 +1,6 @@
 #include "ui/dice_row.h"
 
-#include "toolkit/guarded_connect.h"
+#include "input/guarded_connect.h"
 #include "ui/main_window_layout.h"
 
 #include <QWidget>

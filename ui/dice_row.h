@@ -1,8 +1,8 @@
 #pragma once
 // The row of five dice along the top of the main window.
 
+#include "controls/dice_control.h"
 #include "game/row_rules.h"
-#include "toolkit/dice_control.h"
 
 #include <array>
 

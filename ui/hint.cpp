@@ -1,9 +1,9 @@
 #include "ui/hint.h"
 
 #include "game/strategy_last_turn.h"
+#include "speech/spoken_texts.h"
 #include "tipp/built_in_strategy.h"
 #include "ui/main_window.h"
-#include "ui/spoken_texts.h"
 
 namespace quintolo {
 

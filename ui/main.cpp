@@ -1,10 +1,11 @@
 // Quintolo: five dice, three rolls a turn, thirteen rounds.
 
-#include "ui/display_check.h"
+#include "accessibility/accessible_factories.h"
+#include "startup/display_check.h"
+#include "startup/scale_setting.h"
+#include "startup/startup_messages.h"
+#include "storage/game_store.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
-#include "ui/scale_setting.h"
-#include "ui/startup_messages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quintolo.Quintolo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    // What assistive technology reads of the game's controls.
+    quintolo::provideAccessibleObjects();
 
     // The game in progress is kept on disk; a second copy running keeps nothing.
     quintolo::Spielablage ablage;

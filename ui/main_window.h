@@ -2,11 +2,11 @@
 // The main window: the dice row, the two turn buttons, the score grid, the status bar and the
 // menu, wired to the game's handlers.
 
+#include "controls/bit_button.h"
+#include "controls/status_bar.h"
+#include "controls/string_grid.h"
 #include "game/game_session.h"
 #include "game/game_state.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/status_bar.h"
-#include "toolkit/string_grid.h"
 #include "ui/dice_row.h"
 
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #include "ui/spoken_game.h"
 
-#include "toolkit/menu_alt_guard.h"
+#include "input/menu_alt_guard.h"
+#include "speech/spoken_texts.h"
 #include "ui/dice_keys.h"
 #include "ui/main_window.h"
-#include "ui/spoken_texts.h"
 
 #include <QKeyEvent>
 

@@ -1,11 +1,11 @@
 #include "ui/window_screen.h"
 
+#include "boxes/message_boxes.h"
+#include "controls/bit_button.h"
+#include "controls/status_bar.h"
+#include "controls/string_grid.h"
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/names_dialog.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/message_boxes.h"
-#include "toolkit/status_bar.h"
-#include "toolkit/string_grid.h"
 #include "ui/dice_row.h"
 
 namespace quintolo {

@@ -6,7 +6,7 @@
 // Prints "watching" once connected, then one "x y" line per place, in the X server's pixels.
 // Ends when the window titled TITLE has shown and gone, or after LIMIT_MS (10,000 unless given).
 
-#include "toolkit/x11_reply.h"
+#include "desktop/x11_reply.h"
 
 #include <xcb/xcb.h>
 

@@ -5,20 +5,20 @@
 
 #include "x_desktop.h"
 
+#include "boxes/error_box.h"
+#include "boxes/message_boxes.h"
+#include "controls/dice_control.h"
+#include "controls/digit_field.h"
 #include "dialogs/about_box.h"
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/instructions_window.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/secondary_window_place.h"
+#include "storage/game_store.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
-#include "toolkit/dice_control.h"
-#include "toolkit/digit_field.h"
-#include "toolkit/error_box.h"
-#include "toolkit/message_boxes.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
-#include "ui/saved_game.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

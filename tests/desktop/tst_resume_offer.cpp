@@ -6,9 +6,9 @@
 
 #include "x_desktop.h"
 
+#include "desktop/x11_reply.h"
 #include "support/kept_file.h"
 #include "support/untrusted_saved_games.h"
-#include "toolkit/x11_reply.h"
 
 #include <QDir>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // A clock for the dice that jumps a second at every reading, so that a roll ends after two
 // steps and a test never waits for the dice in real time.
 
-#include "toolkit/dice_control.h"
+#include "controls/dice_control.h"
 
 #include <memory>
 

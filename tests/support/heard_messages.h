@@ -1,7 +1,7 @@
 #pragma once
 // What the main window says to a screen reader, caught as it goes out through its status bar.
 
-#include "toolkit/status_bar.h"
+#include "controls/status_bar.h"
 #include "ui/main_window.h"
 
 #include <QObject>

@@ -1,5 +1,7 @@
 #include "support/monkey_answers.h"
 
+#include "controls/bit_button.h"
+#include "controls/digit_field.h"
 #include "dialogs/about_box.h"
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/instructions_window.h"
@@ -9,8 +11,6 @@
 #include "support/modal.h"
 #include "support/monkey_input.h"
 #include "support/monkey_time.h"
-#include "toolkit/bit_button.h"
-#include "toolkit/digit_field.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "support/monkey_rules.h"
 
+#include "storage/game_store.h"
 #include "support/monkey_answers.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
 
 #include <QApplication>
 

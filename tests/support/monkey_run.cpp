@@ -1,11 +1,11 @@
 #include "support/monkey_run.h"
 
+#include "storage/game_store.h"
 #include "support/modal.h"
 #include "support/monkey_actions.h"
 #include "support/monkey_input.h"
 #include "support/monkey_time.h"
 #include "ui/main_window.h"
-#include "ui/saved_game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // The monkey's real time: waits with the event loop running and with the program busy, and a
 // clock for the dice that turns from virtual to real time.
 
-#include "toolkit/dice_control.h"
+#include "controls/dice_control.h"
 
 #include <cstdint>
 #include <memory>

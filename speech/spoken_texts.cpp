@@ -1,0 +1,182 @@
+#include "speech/spoken_texts.h"
+
+#include "game/row_rules.h"
+#include "game/score_sheet.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quintolo {
+namespace {
+
+QString Name(const Spielstand& S, int Spieler) {
+    return QString::fromStdString(S.Namen.at(static_cast<std::size_t>(Spieler)));
+}
+
+QString Label(int Zeile) {
+    return QString::fromStdString(Zeilenname(Zeile));
+}
+
+QString Faces(const TWurf& Wurf) {
+    QStringList faces;
+    for (const auto face : Wurf) {
+        faces << QString::number(face);
+    }
+    return faces.join(QStringLiteral(", "));
+}
+
+const TWertung& Column(const Spielstand& S, int Spieler) {
+    return S.Wertung.at(static_cast<std::size_t>(Spieler));
+}
+
+// The words for "A, B und C".
+QString Listed(const QStringList& names) {
+    if (names.size() < 2) {
+        return names.join(QString());
+    }
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
+           names.last();
+}
+
+} // namespace
+
+QString RowOf(const Spielstand& S, int Zeile, int Spieler) {
+    return Label(Zeile) + QStringLiteral(", ") + Name(S, Spieler);
+}
+
+QString RollText(const Spielstand& S, bool rolled) {
+    const QString count = QStringLiteral("Wurf %1 von 3").arg(S.Versuch);
+    if (!rolled) {
+        return count + QStringLiteral(", kein Würfel rot: ") + Faces(S.Wurf);
+    }
+    return count + QStringLiteral(": ") + Faces(S.Wurf) + QStringLiteral(", alle nicht rot");
+}
+
+QString PickText(const Spielstand& S) {
+    const TWertung& spalte = Column(S, S.Spieler);
+    return RowOf(S, S.Zeile, S.Spieler) + QStringLiteral(": ") +
+           QString::fromStdString(Zellentext(Wert(spalte, S.Zeile))) +
+           QStringLiteral(", Summe %1").arg(spalte.Summe);
+}
+
+QString GameOverText(const Spielstand& S) {
+    QStringList totals;
+    QStringList winners;
+    std::int32_t best = 0;
+    for (int p = 1; p <= S.Spielerzahl; ++p) {
+        best = p == 1 ? Column(S, p).Summe : std::max(best, Column(S, p).Summe);
+    }
+    for (int p = 1; p <= S.Spielerzahl; ++p) {
+        totals << Name(S, p) + QStringLiteral(" %1").arg(Column(S, p).Summe);
+        if (Column(S, p).Summe == best) {
+            winners << Name(S, p);
+        }
+    }
+    const QString verb =
+        winners.size() == 1 ? QStringLiteral(" gewinnt") : QStringLiteral(" gewinnen");
+    return QStringLiteral("Spielende: ") + totals.join(QStringLiteral(", ")) +
+           QStringLiteral(". ") + Listed(winners) + verb;
+}
+
+QString BoxNote(const Spielstand& S, bool question) {
+    if (S.Spieler < 1 || S.Spieler > MaxSpieler || S.Zeile < ErsteZeile || S.Zeile > Zeilenzahl) {
+        return QString();
+    }
+    const QString where = RowOf(S, S.Zeile, S.Spieler);
+    if (question) {
+        return where;
+    }
+    if (IstSummenzeile(S.Zeile)) {
+        return where + QStringLiteral(": Summenzeile");
+    }
+    const std::int32_t v = Wert(Column(S, S.Spieler), S.Zeile);
+    return where + QStringLiteral(": schon belegt mit ") + QString::fromStdString(Zellentext(v));
+}
+
+QString UndoText(const Spielstand& S, int Zeile) {
+    if (S.Spieler < 1 || S.Spieler > MaxSpieler || Zeile < ErsteZeile || Zeile > Zeilenzahl) {
+        return QStringLiteral("Rückgängig");
+    }
+    const QString where = QStringLiteral("Rückgängig: ") + RowOf(S, Zeile, S.Spieler);
+    if (IstSummenzeile(Zeile)) {
+        return where + QStringLiteral(": Summenzeile");
+    }
+    const std::int32_t v = Wert(Column(S, S.Spieler), Zeile);
+    return where + QStringLiteral(": ") +
+           (v == Offen ? QStringLiteral("frei") : QString::fromStdString(Zellentext(v)));
+}
+
+QString HintRollText(const TWuerfelBits& Nochmal) {
+    QStringList dice;
+    for (std::size_t i = 0; i < Nochmal.size(); ++i) {
+        if (Nochmal[i]) {
+            dice << QString::number(i + 1);
+        }
+    }
+    return QStringLiteral("Tipp: Würfel ") + Listed(dice) + QStringLiteral(" würfeln");
+}
+
+QString HintRowText(const Spielstand& S, int Zeile, bool WeitererQuintolo, int Streichen) {
+    if (WeitererQuintolo) {
+        const QString text =
+            QStringLiteral("Tipp: ") + Label(Zeile) + QStringLiteral(", 100 Punkte");
+        return Streichen > 0 ? text + QStringLiteral(", dann ") + Label(Streichen) +
+                                   QStringLiteral(" streichen")
+                             : text;
+    }
+    return QStringLiteral("Tipp: ") + Label(Zeile) +
+           QStringLiteral(", %1").arg(BerechnePunkte(S.Wurf, Zeile));
+}
+
+QString RefusedHintText(const Spielstand& S, bool Rollt) {
+    if (S.Spieler == 0) {
+        return QStringLiteral("Tipp: kein Spiel");
+    }
+    if (SpielBeendet(S)) {
+        return QStringLiteral("Tipp: Spielende");
+    }
+    if (S.Gewertet) {
+        return QStringLiteral("Tipp: schon gewertet");
+    }
+    if (Rollt) {
+        return QStringLiteral("Tipp: die Würfel rollen noch");
+    }
+    return QString();
+}
+
+QString OpenCellText(const Spielstand& S, int Spalte, int Zeile) {
+    if (S.Spieler == 0 || S.Gewertet || Spalte != S.Spieler || Zeile < ErsteZeile ||
+        Zeile > LetzteZeile || Wert(Column(S, Spalte), Zeile) >= 0) {
+        return QString();
+    }
+    return QStringLiteral("frei, %1").arg(BerechnePunkte(S.Wurf, Zeile));
+}
+
+QString RefusedKeyText(const Spielstand& S, Knopf K) {
+    if (S.Spieler == 0) {
+        return QString();
+    }
+    if (K == Knopf::Wuerfeln) {
+        if (S.WuerfelnKnopf.Bedienbar() && S.Versuch < 3) {
+            return QString();
+        }
+        if (SpielBeendet(S)) {
+            return QStringLiteral("Würfeln: Spielende");
+        }
+        if (S.Gewertet) {
+            return QStringLiteral("Würfeln: schon gewertet");
+        }
+        return S.Versuch >= 3 ? QStringLiteral("Würfeln: kein Wurf mehr")
+                              : QStringLiteral("Würfeln: erst eine Zeile wählen");
+    }
+    if (S.NaechsterKnopf.Bedienbar()) {
+        return QString();
+    }
+    if (SpielBeendet(S)) {
+        return QStringLiteral("nächster: Spielende");
+    }
+    return QStringLiteral("nächster: erst eine Zeile wählen");
+}
+
+} // namespace quintolo
