@@ -42,8 +42,6 @@ public:
     std::optional<std::string> Beiseitelegen();
 
 private:
-    bool NeuSchreiben(int Ordner, const std::string& Text) const;
-
     Spielordner ordner_;
 };
 

@@ -370,8 +370,9 @@ void BlindPlayerTest::rollsAndRefusedKeys() {
     }
 }
 
-// After the last pick: one message with "Spielende", every total and the winner; after every
-// pick the player's new total.
+// After the last pick: one message with "Spielende", every total and the winner, then the
+// places the game took in the best list (this window keeps it for the run: a fresh list);
+// after every pick the player's new total.
 void BlindPlayerTest::theEndOfTheGameIsHeard() {
     ModalScript script;
     AnswerYes(script);
@@ -384,10 +385,13 @@ void BlindPlayerTest::theEndOfTheGameIsHeard() {
     const QString winner = total(1) > total(2)   ? QStringLiteral("Anna gewinnt")
                            : total(2) > total(1) ? QStringLiteral("Bert gewinnt")
                                                  : QStringLiteral("Anna und Bert gewinnen");
+    const bool annaFirst = total(1) >= total(2);
     QCOMPARE(
         after,
-        QStringList{QStringLiteral("Spielende: Anna %1, Bert %2. ").arg(total(1)).arg(total(2)) +
-                    winner});
+        (QStringList{QStringLiteral("Spielende: Anna %1, Bert %2. ").arg(total(1)).arg(total(2)) +
+                         winner,
+                     QStringLiteral("Anna: Platz %1 der Bestenliste").arg(annaFirst ? 1 : 2),
+                     QStringLiteral("Bert: Platz %1 der Bestenliste").arg(annaFirst ? 2 : 1)}));
     QCOMPARE(w->StringGrid1->Cells(1, 16), QString::number(total(1)));
     QCOMPARE(w->StringGrid1->Cells(2, 16), QString::number(total(2)));
 

@@ -43,7 +43,7 @@ void TakeBackTest::theMenuOffersIt() {
     auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QCOMPARE(MenuTexts(w->mnuSpiel),
-             (QStringList{"&Neu", QStringLiteral("&Rückgängig"), "-", "&Beenden"}));
+             (QStringList{"&Neu", QStringLiteral("&Rückgängig"), "Bes&tenliste", "-", "&Beenden"}));
     QCOMPARE(w->mnuRueckgaengig->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QVERIFY(!w->mnuRueckgaengig->isEnabled());
     QVERIFY(WaitForRest(*w));

@@ -704,8 +704,9 @@ class Session:
         items = {}
         for m in children(bar) if bar else []:
             items[m.name] = [i.name for i in descendants(m) if role_name(i) == "menu item"]
-        want = {"Spiel": ["Neu", "Rückgängig", "Beenden"], "Hilfe": ["Spielanleitung", "Tipp", "Info"]}
-        self.r.check("menu bar: items 'Neu', 'Rückgängig', 'Beenden' / "
+        want = {"Spiel": ["Neu", "Rückgängig", "Bestenliste", "Beenden"],
+                "Hilfe": ["Spielanleitung", "Tipp", "Info"]}
+        self.r.check("menu bar: items 'Neu', 'Rückgängig', 'Bestenliste', 'Beenden' / "
                      "'Spielanleitung', 'Tipp', 'Info'",
                      items == want, f"read {items!r}")
 

@@ -4,6 +4,7 @@
 #include "startup/display_check.h"
 #include "startup/scale_setting.h"
 #include "startup/startup_messages.h"
+#include "storage/best_list_file.h"
 #include "storage/game_store.h"
 #include "ui/main_window.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char* argv[]) {
 
     // The game in progress is kept on disk; a second copy running keeps nothing.
     quintolo::Spielablage ablage;
-    quintolo::TfrmQuintolo frmQuintolo(nullptr, {}, &ablage);
+    quintolo::Bestenlistendatei bestenliste;
+    quintolo::TfrmQuintolo frmQuintolo(nullptr, {}, &ablage, &bestenliste);
     frmQuintolo.show();
     // The names dialog had the focus; the window that follows it takes it over.
     frmQuintolo.activateWindow();

@@ -9,6 +9,7 @@
 #include "input/guarded_connect.h"
 #include "input/modal_guard.h"
 #include "storage/game_store.h"
+#include "ui/best_list_keeper.h"
 #include "ui/close_query.h"
 #include "ui/computer_seats.h"
 #include "ui/held_keys.h"
@@ -66,7 +67,8 @@ private:
 
 } // namespace
 
-TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* Ablage)
+TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* Ablage,
+                           Bestenlistendatei* Liste)
     : QMainWindow(parent), ablage_(Ablage) {
     setObjectName(QStringLiteral("frmQuintolo"));
     setWindowTitle(QStringLiteral("Quintolo"));
@@ -89,6 +91,9 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     createGrid();
     createStatusBar();
     createDiceRow(std::move(clock));
+    // The game's end is entered in the best list before it is said, with its places.
+    Bestenliste = std::make_unique<BestListKeeper>(Sitzung, Liste);
+    Sitzung.addListener(*Bestenliste);
     auto* spoken = new SpokenGame(*this);
     Computer = new ComputerSeats(*this);
     IgnoreHeldAccessKeys(this, {btnWuerfeln, btnNaechster});
@@ -130,6 +135,7 @@ void TfrmQuintolo::createMenus() {
     mnuRueckgaengig->setShortcutContext(Qt::WindowShortcut);
     mnuRueckgaengig->setEnabled(false);
     addAction(mnuRueckgaengig); // Ctrl+Z works with the menu closed
+    mnuBestenliste = mnuSpiel->addAction(QStringLiteral("Bes&tenliste"));
     mnuSpiel->addSeparator();
     mnuBeenden = mnuSpiel->addAction(QStringLiteral("&Beenden"));
     mnuHilfe = bar->addMenu(QStringLiteral("&Hilfe"));
@@ -148,6 +154,8 @@ void TfrmQuintolo::createMenus() {
     connectUnblocked(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
     // "&Beenden" only asks the window to close; the close query decides.
     connectUnblocked(mnuRueckgaengig, &QAction::triggered, this, [this] { Zuruecknehmen(); });
+    connectUnblocked(mnuBestenliste, &QAction::triggered, this,
+                     [this] { Bestenliste->Zeigen(this); });
     connectUnblocked(mnuBeenden, &QAction::triggered, this, [this] { close(); });
     connectUnblocked(mnuSpielanleitung, &QAction::triggered, this, [] { ZeigeAnleitung(); });
     connectUnblocked(mnuInfo, &QAction::triggered, this, [] { ZeigeInfo(); });

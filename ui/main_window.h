@@ -19,6 +19,8 @@ class QSessionManager;
 
 namespace quintolo {
 
+class Bestenlistendatei;
+class BestListKeeper;
 class CloseQuery;
 class ComputerSeats;
 class FensterOberflaeche;
@@ -28,18 +30,20 @@ struct GespeichertesSpiel;
 class TfrmQuintolo : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the window and starts the first game, names dialog included. The dice run on
+    // Builds the window and starts the first game, names dialog included. With a best list's
+    // file, every finished game is entered there; without one, for the run only. The dice run on
     // the given clock, or on the system's monotonic clock. With a place to keep the game, the
     // game is kept there after every change, and an unfinished game found there is offered
     // back first.
     explicit TfrmQuintolo(QWidget* parent = nullptr, TRxDice::Clock clock = {},
-                          Spielablage* Ablage = nullptr);
+                          Spielablage* Ablage = nullptr, Bestenlistendatei* Liste = nullptr);
     ~TfrmQuintolo() override;
 
     // The controls, as the handlers and the tests reach them.
     QMenu* mnuSpiel = nullptr;
     QAction* mnuNeu = nullptr;
     QAction* mnuRueckgaengig = nullptr;
+    QAction* mnuBestenliste = nullptr;
     QAction* mnuBeenden = nullptr;
     QMenu* mnuHilfe = nullptr;
     QAction* mnuSpielanleitung = nullptr;
@@ -50,6 +54,8 @@ public:
     TBitBtn* btnNaechster = nullptr;
     TStringGrid* StringGrid1 = nullptr;
     DiceRow* Wuerfelreihe = nullptr;
+    // The best games, entered at every game's end.
+    std::unique_ptr<BestListKeeper> Bestenliste;
     // The seats named "Computer", played by the window itself.
     ComputerSeats* Computer = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "input/menu_alt_guard.h"
 #include "speech/spoken_texts.h"
+#include "ui/best_list_keeper.h"
 #include "ui/dice_keys.h"
 #include "ui/main_window.h"
 
@@ -58,6 +59,9 @@ void SpokenGame::pickTakenBack(int Zeile) {
 
 void SpokenGame::gameEnded() {
     w_.Statuszeile->announce(GameOverText(w_.Spiel));
+    for (const QString& place : w_.Bestenliste->newPlaces()) {
+        w_.Statuszeile->announce(place);
+    }
 }
 
 bool SpokenGame::eventFilter(QObject* watched, QEvent* event) {
