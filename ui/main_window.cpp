@@ -7,15 +7,17 @@
 #include "dialogs/instructions_window.h"
 #include "fonts/app_font.h"
 #include "input/guarded_connect.h"
+#include "input/menu_alt_guard.h"
 #include "input/modal_guard.h"
+#include "speech/spoken_game.h"
 #include "storage/game_store.h"
 #include "ui/best_list_keeper.h"
 #include "ui/close_query.h"
 #include "ui/computer_seats.h"
+#include "ui/dice_keys.h"
 #include "ui/held_keys.h"
 #include "ui/hint.h"
 #include "ui/main_window_layout.h"
-#include "ui/spoken_game.h"
 #include "ui/window_screen.h"
 
 #include <QApplication>
@@ -94,7 +96,11 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     // The game's end is entered in the best list before it is said, with its places.
     Bestenliste = std::make_unique<BestListKeeper>(Sitzung, Liste);
     Sitzung.addListener(*Bestenliste);
-    auto* spoken = new SpokenGame(*this);
+    BindDiceKeys(this, [this](int i) { return Wuerfelreihe->Wuerfel(i); });
+    auto* spoken = new SpokenGame(*this, Sitzung, *StringGrid1, *Statuszeile,
+                                  [this] { return Bestenliste->newPlaces(); });
+    // The browse keys are Alt combinations, which a screen reader's bridge may deliver late.
+    new MenuAltGuard(this);
     Computer = new ComputerSeats(*this);
     IgnoreHeldAccessKeys(this, {btnWuerfeln, btnNaechster});
     setTabOrder(btnWuerfeln, btnNaechster);

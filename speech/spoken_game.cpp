@@ -1,0 +1,85 @@
+#include "speech/spoken_game.h"
+
+#include "controls/status_bar.h"
+#include "controls/string_grid.h"
+#include "game/game_session.h"
+#include "speech/spoken_texts.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace quintolo {
+
+SpokenGame::SpokenGame(QWidget& window, Spielsitzung& session, TStringGrid& grid, TStatusBar& bar,
+                       std::function<QStringList()> bestListPlaces)
+    : QObject(&window), window_(window), session_(session), grid_(grid), bar_(bar),
+      bestListPlaces_(std::move(bestListPlaces)) {
+    grid_.setAccessibleName(QStringLiteral("Punktetabelle"));
+    grid_.setEmptyCellText(
+        [this](int col, int row) { return OpenCellText(session_.Spiel(), col, row); });
+    session_.addListener(*this);
+    window.installEventFilter(this);
+}
+
+QString SpokenGame::boxNote(bool question) const {
+    return BoxNote(session_.Spiel(), question);
+}
+
+void SpokenGame::dieStopped(int /*Nr*/) {
+    // The points an open row would score have changed with every die that stops.
+    grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
+}
+
+void SpokenGame::rollEnded(bool moved) {
+    // A roll that moved no die is over at once, and no stop tells of it.
+    bar_.announce(RollText(session_.Spiel(), moved));
+}
+
+void SpokenGame::turnStarted() {
+    const Spielstand& S = session_.Spiel();
+    TStringGrid& grid = grid_;
+    grid.setBrowseColumn(S.Spieler);
+    grid.accessibleCellTextsChanged();
+    // The grid's current cell is where the player's first key in the grid starts from.
+    TStatusBar& bar = bar_;
+    bar.announce(bar.panelText(0) + QStringLiteral(", ") + bar.panelText(1) +
+                 QStringLiteral("; Tabelle: ") + grid.Cells(0, grid.Row()));
+}
+
+void SpokenGame::pickScored(int /*Zeile*/) {
+    grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
+    bar_.announce(PickText(session_.Spiel()));
+}
+
+void SpokenGame::pickTakenBack(int Zeile) {
+    grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
+    bar_.announce(UndoText(session_.Spiel(), Zeile));
+}
+
+void SpokenGame::gameEnded() {
+    bar_.announce(GameOverText(session_.Spiel()));
+    for (const QString& place : bestListPlaces_()) {
+        bar_.announce(place);
+    }
+}
+
+bool SpokenGame::eventFilter(QObject* watched, QEvent* event) {
+    // A key W or n that no control took, with Alt or without: said why it does nothing when
+    // the game does not offer its button now.
+    if (watched == &window_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
+            const QString why =
+                key->key() == Qt::Key_W   ? RefusedKeyText(session_.Spiel(), Knopf::Wuerfeln)
+                : key->key() == Qt::Key_N ? RefusedKeyText(session_.Spiel(), Knopf::Naechster)
+                                          : QString();
+            if (!why.isEmpty()) {
+                bar_.announce(why);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace quintolo
