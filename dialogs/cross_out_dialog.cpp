@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QShortcut>
 
 #include <memory>
 
@@ -99,9 +100,18 @@ bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
     return NoCancelDialog::eventFilter(watched, event);
 }
 
-std::string FrageSpalte(QWidget* parent) {
+std::string FrageSpalte(QWidget* parent, std::function<int()> Tipp) {
     auto dialog = std::make_unique<TfrmStreichen>(parent);
     const QPointer<TfrmStreichen> alive = dialog.get();
+    if (Tipp) {
+        auto* hint = new QShortcut(QKeySequence(Qt::Key_H), dialog.get());
+        QObject::connect(hint, &QShortcut::activated, dialog.get(), [&dialog, Tipp] {
+            if (const int zeile = Tipp(); zeile > 0) {
+                dialog->meSpalte->SetText(
+                    QString::number(zeile).leftJustified(2, QLatin1Char(' ')));
+            }
+        });
+    }
     ShowSecondaryWindow(*dialog);
     if (!alive) {
         // Destroyed with its parent while it was shown: nothing left to read or release.

@@ -4,6 +4,7 @@
 
 #include "dialogs/no_cancel_dialog.h"
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -36,7 +37,8 @@ protected:
 };
 
 // A new dialog for every question: shown modally, its entry read, released in every case.
-// Returns meSpalte's two-character text as UTF-8, whichever way the dialog was closed.
-std::string FrageSpalte(QWidget* parent = nullptr);
+// Returns meSpalte's two-character text as UTF-8, whichever way the dialog was closed. With a
+// hint, the key H fills the entry with the row it gives.
+std::string FrageSpalte(QWidget* parent = nullptr, std::function<int()> Tipp = {});
 
 } // namespace quintolo

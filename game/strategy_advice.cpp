@@ -86,4 +86,23 @@ Rat Raten(const Strategie& S, const Spielstand& Spiel) {
     return rat;
 }
 
+int StreichenRaten(const Strategie& S, const Spielstand& Spiel) {
+    // The 100 points come whatever row goes: the row to lose is the one whose loss costs the
+    // least of what is still to come.
+    const Lage vorher = LageVon(Spiel.Wertung.at(Spiel.Spieler));
+    int beste = 0;
+    double besterWert = 0;
+    for (int z = ErsteZeile; z <= LetzteZeile; ++z) {
+        if (!vorher.IstOffen(z)) {
+            continue;
+        }
+        const double wert = S.Erwartung(vorher.Nach(z, 0));
+        if (beste == 0 || wert > besterWert) {
+            beste = z;
+            besterWert = wert;
+        }
+    }
+    return beste;
+}
+
 } // namespace quintolo

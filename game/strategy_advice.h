@@ -55,4 +55,8 @@ int WuerfeUebrig(const Spielstand& Spiel);
 // The advice for the current player of the game as it stands, its dice at rest.
 Rat Raten(const Strategie& S, const Spielstand& Spiel);
 
+// The row the current player best crosses out for a further five of a kind picked into
+// "Quintolo" now, whichever row the advice would have picked; 0 where no row is open.
+int StreichenRaten(const Strategie& S, const Spielstand& Spiel);
+
 } // namespace quintolo

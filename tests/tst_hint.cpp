@@ -1,10 +1,13 @@
 // "&Tipp" (H) in the real window: the dice the strategy rolls again marked, or its row made the
 // grid's current cell, never a pick and never a roll.
 
+#include "controls/digit_field.h"
+#include "game/strategy_advice.h"
 #include "support/fast_clock.h"
 #include "support/heard_messages.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
+#include "tipp/built_in_strategy.h"
 #include "ui/computer_seats.h"
 #include "ui/main_window.h"
 
@@ -41,6 +44,7 @@ private slots:
     void itPutsTheCellOnTheBestRow();
     void itSaysWhyItGivesNothing();
     void nothingDuringAComputersTurn();
+    void itFillsTheCrossOutEntry();
 };
 
 void HintTest::initTestCase() {
@@ -138,6 +142,31 @@ void HintTest::nothingDuringAComputersTurn() {
     QTest::keyClick(w.get(), Qt::Key_H);
     QCOMPARE(w->Spiel.Markiert, marks);
     QCOMPARE(heard.take(), QStringList{});
+}
+
+void HintTest::itFillsTheCrossOutEntry() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    Load(*w, W(6, 6, 6, 6, 6));
+    ClickCell(*w, 1, 12);
+    QTest::keyClick(w.get(), Qt::Key_N);
+    QVERIFY(WaitForRest(*w));
+    // A further five of a kind: "Quintolo" holds 50 since round 1.
+    Load(*w, W(2, 2, 2, 2, 2));
+    const int tipp = StreichenRaten(EingebauteStrategie(), w->Spiel);
+    QVERIFY(tipp >= 1 && tipp <= 13 && tipp != 12);
+    QString entry;
+    script.then([&](QWidget* dialog) {
+        QTest::keyClick(dialog, Qt::Key_H);
+        entry = dialog->findChild<TDigitField*>()->Text();
+        clickButton(dialog, QStringLiteral("OK"));
+    });
+    ClickCell(*w, 1, 12);
+    QCOMPARE(entry, QString::number(tipp).leftJustified(2, QLatin1Char(' ')));
+    QCOMPARE(w->Spiel.Wertung[1].Zeilen[tipp], 0);
+    QCOMPARE(w->Spiel.Wertung[1].Bonus, 100);
 }
 
 QTEST_MAIN(HintTest)

@@ -145,6 +145,8 @@ private slots:
     void lastTurnPlaysToWin_data();
     void lastTurnPlaysToWin();
     void lastTurnOnly();
+    void theRowToCrossOut_data();
+    void theRowToCrossOut();
 };
 
 void StrategyTest::expectedPointsToCome_data() {
@@ -434,6 +436,44 @@ void StrategyTest::lastTurnOnly() {
     S.Spieler = 2;
     S.Gewertet = true; // the game is over
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, LetztenZugRaten(S, andere));
+}
+
+void StrategyTest::theRowToCrossOut_data() {
+    QTest::addColumn<QList<int>>("oben"); // Zweier to Sechser; Einer and Chance stay open
+    QTest::addColumn<int>("streichen");
+    // At 0 above, Einer is worth about 2.1 to come and Chance about 23.3: Einer goes.
+    QTest::newRow("upper sum 0") << QList<int>{0, 0, 0, 0, 0} << 1;
+    // At 62, Einer is the bonus's last chance (about 34.8): Chance goes.
+    QTest::newRow("upper sum 62") << QList<int>{10, 12, 16, 0, 24} << 13;
+}
+
+void StrategyTest::theRowToCrossOut() {
+    QFETCH(QList<int>, oben);
+    QFETCH(int, streichen);
+    // Round 12 of a lone player: "Quintolo" holds 50, the other lower rows are filled.
+    Spielstand S;
+    S.Spielerzahl = 1;
+    S.Spieler = 1;
+    S.Runde = 12;
+    S.Versuch = 1;
+    TWertung& w = S.Wertung[1];
+    SpalteLeeren(w);
+    for (int z = 2; z <= 6; ++z) {
+        w.Zeilen[static_cast<std::size_t>(z)] = oben[z - 2];
+        w.Summe16 += oben[z - 2];
+    }
+    for (int z = 7; z <= 11; ++z) {
+        w.Zeilen[static_cast<std::size_t>(z)] = 0;
+    }
+    w.Zeilen[12] = 50;
+    w.Summe = w.Summe16 + 50;
+    S.Wurf = W(4, 4, 4, 4, 4);
+    QCOMPARE(StreichenRaten(EingebauteStrategie(), S), streichen);
+    // The advice for the roll agrees: the further five of a kind, with that row.
+    const Rat rat = Raten(EingebauteStrategie(), S);
+    QVERIFY(rat.Was == Rat::Art::Zeile);
+    QCOMPARE(rat.Zeile, 12);
+    QCOMPARE(rat.Streichen, streichen);
 }
 
 QTEST_APPLESS_MAIN(StrategyTest)

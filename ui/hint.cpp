@@ -36,4 +36,8 @@ void GibTipp(TfrmQuintolo& w) {
     }
 }
 
+int StreichTipp(const TfrmQuintolo& w) {
+    return StreichenRaten(EingebauteStrategie(), w.Sitzung.Spiel());
+}
+
 } // namespace quintolo

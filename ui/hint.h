@@ -10,4 +10,8 @@ class TfrmQuintolo;
 
 void GibTipp(TfrmQuintolo& w);
 
+// In the cross-out dialog, H: the row the strategy crosses out for the further five of a kind
+// just picked.
+int StreichTipp(const TfrmQuintolo& w);
+
 } // namespace quintolo

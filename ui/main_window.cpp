@@ -108,6 +108,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     screen_ = std::make_unique<FensterOberflaeche>(*StringGrid1, *Statuszeile, *Wuerfelreihe,
                                                    *btnWuerfeln, *btnNaechster);
     screen_->setBoxNote([spoken](bool question) { return spoken->boxNote(question); });
+    screen_->setCrossOutHint([this] { return StreichTipp(*this); });
     Sitzung.setScreen(*screen_);
     keeper_ = std::make_unique<FollowChanges>(*this);
     Sitzung.addListener(*keeper_);

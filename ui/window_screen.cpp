@@ -19,7 +19,7 @@ std::array<std::string, 8> FensterOberflaeche::FrageNamen() {
 }
 
 std::string FensterOberflaeche::FrageSpalte() {
-    return quintolo::FrageSpalte();
+    return quintolo::FrageSpalte(nullptr, crossOutHint_);
 }
 
 void FensterOberflaeche::ZeigeInformation(const std::string& Text) {

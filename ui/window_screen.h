@@ -38,6 +38,8 @@ public:
     // What a screen reader hears after the text of a refusal or of the zero-score question
     // (question): which row, whose, and why.
     void setBoxNote(std::function<QString(bool question)> note) { boxNote_ = std::move(note); }
+    // The row the hint crosses out, for the cross-out dialog's key H.
+    void setCrossOutHint(std::function<int()> hint) { crossOutHint_ = std::move(hint); }
 
 private:
     TBitBtn& Knopf(quintolo::Knopf K) const {
@@ -50,6 +52,7 @@ private:
     TBitBtn& Wuerfeln_;
     TBitBtn& Naechster_;
     std::function<QString(bool question)> boxNote_;
+    std::function<int()> crossOutHint_;
 };
 
 } // namespace quintolo
