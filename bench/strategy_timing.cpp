@@ -49,7 +49,6 @@ public:
     void MarkiereAlle() override {}
     void ZeigeWuerfel(int, bool, bool) override {}
     void ZeigeAugen(int, int) override {}
-    bool WuerfelRollen() const override { return false; }
 };
 
 // Pins the program to the first core it may run on.
