@@ -52,6 +52,8 @@ bool PlayToTheEnd(TfrmQuintolo& w, Heard& h, QStringList& totals) {
             return false;
         }
         const int row = 13 - turn / players;
+        const int p = w.Spiel.Spieler;
+        const std::int32_t bonusBefore = w.Spiel.Wertung[p].Bonus;
         h.take();
         ClickCell(w, 1, row);
         if (!QTest::qWaitFor([&] { return w.Spiel.Gewertet; }, 3000)) {
@@ -59,11 +61,14 @@ bool PlayToTheEnd(TfrmQuintolo& w, Heard& h, QStringList& totals) {
         }
         QCoreApplication::processEvents();
         const QStringList said = h.take();
-        const int p = w.Spiel.Spieler;
-        const QString want = QStringLiteral("%1, %2: %3, Summe %4")
-                                 .arg(Label(row), QString::fromStdString(w.Spiel.Namen[p]),
-                                      w.StringGrid1->Cells(p, row))
-                                 .arg(w.Spiel.Wertung[p].Summe);
+        const QString cell = w.StringGrid1->Cells(p, row);
+        const std::int32_t bonus = w.Spiel.Wertung[p].Bonus - bonusBefore;
+        const QString want =
+            QStringLiteral("%1, %2: %3%4, Summe %5")
+                .arg(Label(row), QString::fromStdString(w.Spiel.Namen[p]),
+                     cell == QLatin1String("---") ? QStringLiteral("gestrichen") : cell,
+                     bonus > 0 ? QStringLiteral(", Bonus %1").arg(bonus) : QString())
+                .arg(w.Spiel.Wertung[p].Summe);
         if (said.value(0) != want) {
             qWarning("turn %d: heard %s, want %s", turn, qPrintable(said.join('|')),
                      qPrintable(want));
@@ -179,11 +184,13 @@ void BlindPlayerTest::browseThenPick() {
     QCoreApplication::processEvents();
     const QString cell = points == 0 ? QStringLiteral("---") : QString::number(points);
     QCOMPARE(grid->Cells(player, row), cell);
+    // A row crossed out shows "---" and is heard as crossed out.
+    const QString read = points == 0 ? QStringLiteral("gestrichen") : cell;
     QCOMPARE(h.messages.value(0), QStringLiteral("%1, %2: %3, Summe %4")
-                                      .arg(Label(row), name, cell)
+                                      .arg(Label(row), name, read)
                                       .arg(w->Spiel.Wertung[player].Summe));
     // After the pick the cell reads what it holds, with its row and player.
-    QCOMPARE(FocusedCell(*w), QStringLiteral("%1, %2: %3").arg(Label(row), name, cell));
+    QCOMPARE(FocusedCell(*w), QStringLiteral("%1, %2: %3").arg(Label(row), name, read));
     QVERIFY(!MenuBarTookTheKeys(*w));
     QAccessible::setActive(false);
 }
