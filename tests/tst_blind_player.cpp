@@ -91,6 +91,7 @@ private slots:
     void browseThenPick_data();
     void browseThenPick();
     void aLoneAltStillOpensTheMenuBar();
+    void f10OpensTheFirstMenu();
     void boxesSayRowAndPlayer_data();
     void boxesSayRowAndPlayer();
     void rollsAndRefusedKeys();
@@ -247,6 +248,29 @@ void BlindPlayerTest::aLoneAltStillOpensTheMenuBar() {
     QTest::keyClick(w->StringGrid1, Qt::Key_Alt);
     QCoreApplication::processEvents();
     QVERIFY(MenuBarTookTheKeys(*w));
+}
+
+// F10 opens the first menu, and the keys after it go to that menu, not to the grid.
+void BlindPlayerTest::f10OpensTheFirstMenu() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->StringGrid1->setFocus(Qt::TabFocusReason);
+    const int row = w->StringGrid1->Row();
+    QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w->mnuSpiel));
+    QCOMPARE(w->menuBar()->activeAction(), w->mnuSpiel->menuAction());
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    QCOMPARE(w->mnuSpiel->activeAction(), w->mnuNeu);
+    QCOMPARE(w->StringGrid1->Row(), row);
+    QVERIFY(!w->Spiel.Gewertet);
+    QTest::keyClick(w->mnuSpiel, Qt::Key_Escape);
+    QTest::keyClick(w->mnuSpiel, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!w->Spiel.Gewertet);
 }
 
 void BlindPlayerTest::boxesSayRowAndPlayer_data() {

@@ -472,6 +472,7 @@ void SpokenGameTest::theWindowTellsEveryKeyOfItsOwn() {
             keys << action->shortcut().toString().replace(QLatin1String("Ctrl"), "Strg") + ' ';
         }
     }
+    QVERIFY(keys.contains(QStringLiteral("F10 ")));
     for (const QString& key : keys) {
         QVERIFY2(told.contains(key), qPrintable(key + ": " + told));
     }
