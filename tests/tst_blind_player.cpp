@@ -40,6 +40,16 @@ QString Label(int row) {
     return QString::fromStdString(Zeilenname(row));
 }
 
+// The window active, with the keyboard focus in the grid.
+bool GridHasTheKeys(TfrmQuintolo& w) {
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) {
+        return false;
+    }
+    w.StringGrid1->setFocus(Qt::TabFocusReason);
+    return w.StringGrid1->hasFocus();
+}
+
 bool MenuBarTookTheKeys(TfrmQuintolo& w) {
     return w.menuBar()->hasFocus() || w.menuBar()->activeAction() != nullptr;
 }
@@ -203,9 +213,7 @@ void BlindPlayerTest::aLoneAltStillOpensTheMenuBar() {
     auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->StringGrid1->setFocus(Qt::TabFocusReason);
+    QVERIFY(GridHasTheKeys(*w));
     // Key events as the window system hands them over: a press is announced first.
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
         QKeyEvent announced(QEvent::ShortcutOverride, key, mods);
@@ -256,9 +264,7 @@ void BlindPlayerTest::f10OpensTheFirstMenu() {
     auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->StringGrid1->setFocus(Qt::TabFocusReason);
+    QVERIFY(GridHasTheKeys(*w));
     const int row = w->StringGrid1->Row();
     QTest::keyClick(w->windowHandle(), Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w->mnuSpiel));
