@@ -645,14 +645,14 @@ void TStringGrid::changeEvent(QEvent* event) {
 namespace {
 
 // Where a play cell is, and what it holds: "row label, column header: text"; without the
-// colon part for an empty cell and without the column header when it is empty. Heard when the
-// focus comes into the grid.
+// colon part for an empty cell and without the column header when it is empty; a filled cell's
+// text as assistive technology reads it. Heard when the focus comes into the grid.
 QString cellMessage(const TStringGrid& grid, int col, int row) {
     const QString label = grid.Cells(0, row);
     const QString head = grid.Cells(col, 0);
     const QString where = head.isEmpty() ? label : label + QStringLiteral(", ") + head;
     const QString text = grid.Cells(col, row);
-    return text.isEmpty() ? where : where + QStringLiteral(": ") + text;
+    return text.isEmpty() ? where : grid.accessibleCellText(col, row);
 }
 
 // Heard when the focus comes into the grid. Before Qt 6.8, the screen reader names the table
@@ -687,6 +687,11 @@ QString TStringGrid::accessibleCellText(int col, int row) const {
         if (text.isEmpty()) {
             text = QStringLiteral("leer");
         }
+    } else if (filledCellText_) {
+        const QString read = filledCellText_(row, text);
+        if (!read.isEmpty()) {
+            text = read;
+        }
     }
     QString where = Cells(0, row);
     if (played) {
@@ -698,6 +703,11 @@ QString TStringGrid::accessibleCellText(int col, int row) const {
 void TStringGrid::setEmptyCellText(std::function<QString(int col, int row)> text) {
     // Set once, before anything is read; the owner tells of the changes that follow.
     emptyCellText_ = std::move(text);
+}
+
+void TStringGrid::setFilledCellText(std::function<QString(int row, const QString& shown)> text) {
+    // Set once, before anything is read, as the empty cells' text.
+    filledCellText_ = std::move(text);
 }
 
 void TStringGrid::accessibleCellTextsChanged(int col) {

@@ -77,10 +77,12 @@ public:
     void setBrowseColumn(int col);
 
     // What assistive technology reads for a play cell: "row label, column header: text", an
-    // empty cell read as emptyCellText(col, row) ("leer" unless the owner says otherwise);
+    // empty cell read as emptyCellText(col, row) ("leer" unless the owner says otherwise), a
+    // filled one as filledCellText(row, shown text) where the owner gives one, else as shown;
     // without the column header where it is empty, and nothing for an empty cell there.
     QString accessibleCellText(int col, int row) const;
     void setEmptyCellText(std::function<QString(int col, int row)> text);
+    void setFilledCellText(std::function<QString(int row, const QString& shown)> text);
     // Tells assistive technology that what it reads for the play cells of a column, or of
     // every column (0), may have changed.
     void accessibleCellTextsChanged(int col = 0);
@@ -177,6 +179,7 @@ private:
     QPoint pickStart_{1, 1};
     int browseCol_ = 1;
     std::function<QString(int col, int row)> emptyCellText_;
+    std::function<QString(int row, const QString& shown)> filledCellText_;
 };
 
 } // namespace quintolo

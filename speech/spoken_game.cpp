@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace quintolo {
 
 SpokenGame::SpokenGame(QWidget& window, Spielsitzung& session, TStringGrid& grid, TStatusBar& bar,
@@ -15,8 +17,11 @@ SpokenGame::SpokenGame(QWidget& window, Spielsitzung& session, TStringGrid& grid
     : QObject(&window), window_(window), session_(session), grid_(grid), bar_(bar),
       bestListPlaces_(std::move(bestListPlaces)) {
     grid_.setAccessibleName(QStringLiteral("Punktetabelle"));
-    grid_.setEmptyCellText(
-        [this](int col, int row) { return OpenCellText(session_.Spiel(), col, row); });
+    grid_.setEmptyCellText([this](int col, int row) {
+        return OpenCellText(session_.Spiel(), col, row, session_.Rollt());
+    });
+    grid_.setFilledCellText(FilledCellText);
+    window.setAccessibleDescription(KeysText());
     session_.addListener(*this);
     window.installEventFilter(this);
 }
@@ -30,13 +35,23 @@ void SpokenGame::dieStopped(int /*Nr*/) {
     grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
 }
 
+void SpokenGame::rollStarted() {
+    // The open rows offer no points until the dice have stopped.
+    grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
+}
+
 void SpokenGame::rollEnded(bool moved) {
     // A roll that moved no die is over at once, and no stop tells of it.
     bar_.announce(RollText(session_.Spiel(), moved));
 }
 
+void SpokenGame::gameStarted(bool resumed) {
+    resumed_ = resumed;
+}
+
 void SpokenGame::turnStarted() {
     const Spielstand& S = session_.Spiel();
+    bonusBefore_ = S.Wertung.at(S.Spieler).Bonus;
     TStringGrid& grid = grid_;
     grid.setBrowseColumn(S.Spieler);
     grid.accessibleCellTextsChanged();
@@ -44,15 +59,21 @@ void SpokenGame::turnStarted() {
     TStatusBar& bar = bar_;
     bar.announce(bar.panelText(0) + QStringLiteral(", ") + bar.panelText(1) +
                  QStringLiteral("; Tabelle: ") + grid.Cells(0, grid.Row()));
+    // A game brought back is heard whole, as key S tells it.
+    if (std::exchange(resumed_, false)) {
+        bar.announce(StateText(S, session_.Rollt()));
+    }
 }
 
 void SpokenGame::pickScored(int /*Zeile*/) {
     grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
-    bar_.announce(PickText(session_.Spiel()));
+    bar_.announce(PickText(session_.Spiel(), bonusBefore_));
 }
 
 void SpokenGame::pickTakenBack(int Zeile) {
-    grid_.accessibleCellTextsChanged(session_.Spiel().Spieler);
+    const Spielstand& S = session_.Spiel();
+    bonusBefore_ = S.Wertung.at(S.Spieler).Bonus;
+    grid_.accessibleCellTextsChanged(S.Spieler);
     bar_.announce(UndoText(session_.Spiel(), Zeile));
 }
 
@@ -65,10 +86,18 @@ void SpokenGame::gameEnded() {
 
 bool SpokenGame::eventFilter(QObject* watched, QEvent* event) {
     // A key W or n that no control took, with Alt or without: said why it does nothing when
-    // the game does not offer its button now.
+    // the game does not offer its button now. A plain A or S that no control took: the dice,
+    // and the whole state.
     if (watched == &window_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key->key() == Qt::Key_A || key->key() == Qt::Key_S)) {
+            const Spielstand& S = session_.Spiel();
+            bar_.announce(key->key() == Qt::Key_A ? DiceText(S, session_.Rollt())
+                                                  : StateText(S, session_.Rollt()));
+            return true;
+        }
         if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
             const QString why =
                 key->key() == Qt::Key_W   ? RefusedKeyText(session_.Spiel(), Knopf::Wuerfeln)

@@ -2,10 +2,12 @@
 // What the main window says to a screen reader by itself: every roll once its dice have
 // stopped, with its number and that the marks are cleared ("Wurf 2 von 3: 5, 5, 4, 5, 4, alle
 // nicht rot"), a roll that moved no die, the round, player and place in the sheet of every new
-// turn, each pick with the player's new total, a pick taken back, the end of the game with every
-// total, the winner and the places in the best list, and why a key W or n does nothing. It
-// names the score grid, reads an open row of the player whose turn it is with the points it
-// would score, and lets the grid's browse keys follow that player's column.
+// turn, the whole state of a resumed game, each pick with the bonus it earned and the player's
+// new total, a pick taken back, the end of the game with every total, the winner and the places
+// in the best list, and why a key W or n does nothing; the dice on key A and the whole state on
+// key S. It names the score grid and tells the window's keys in its description, reads an open
+// row of the player whose turn it is with the points it would score, a crossed-out row as
+// "gestrichen", and lets the grid's browse keys follow that player's column.
 
 #include "game/game_listener.h"
 
@@ -13,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -41,7 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void gameStarted(bool resumed) override;
     void turnStarted() override;
+    void rollStarted() override;
     void dieStopped(int Nr) override;
     void rollEnded(bool moved) override;
     void pickScored(int Zeile) override;
@@ -53,6 +58,9 @@ private:
     TStringGrid& grid_;
     TStatusBar& bar_;
     std::function<QStringList()> bestListPlaces_;
+    // The player's bonus as the turn's pick found it, to tell the bonus the pick earned.
+    std::int32_t bonusBefore_ = 0;
+    bool resumed_ = false;
 };
 
 } // namespace quintolo

@@ -30,6 +30,11 @@ const TWertung& Column(const Spielstand& S, int Spieler) {
     return S.Wertung.at(static_cast<std::size_t>(Spieler));
 }
 
+// What a screen reader hears for a scored or crossed-out row's value.
+QString Read(std::int32_t Punkte) {
+    return Punkte == 0 ? QStringLiteral("gestrichen") : QString::fromStdString(Zellentext(Punkte));
+}
+
 // The words for "A, B und C".
 QString Listed(const QStringList& names) {
     if (names.size() < 2) {
@@ -53,11 +58,80 @@ QString RollText(const Spielstand& S, bool rolled) {
     return count + QStringLiteral(": ") + Faces(S.Wurf) + QStringLiteral(", alle nicht rot");
 }
 
-QString PickText(const Spielstand& S) {
+QString DiceText(const Spielstand& S, bool Rollt) {
+    if (S.Spieler == 0) {
+        return QStringLiteral("Würfel: kein Spiel");
+    }
+    const QString count = QStringLiteral("Wurf %1 von 3: ").arg(S.Versuch);
+    if (Rollt) {
+        return count + QStringLiteral("die Würfel rollen");
+    }
+    QStringList red;
+    for (std::size_t i = 0; i < S.Rot.size(); ++i) {
+        if (S.Rot[i]) {
+            red << QString::number(i + 1);
+        }
+    }
+    const QString marks = red.isEmpty() ? QStringLiteral("kein Würfel rot")
+                                        : QStringLiteral("rot: Würfel ") + Listed(red);
+    return count + Faces(S.Wurf) + QStringLiteral("; ") + marks;
+}
+
+QString StateText(const Spielstand& S, bool Rollt) {
+    if (S.Spieler == 0) {
+        return QStringLiteral("Stand: kein Spiel");
+    }
+    if (SpielBeendet(S)) {
+        return GameOverText(S);
+    }
+    QString text = QStringLiteral("Runde %1, ").arg(S.Runde) + Name(S, S.Spieler) +
+                   QStringLiteral(", ") + DiceText(S, Rollt);
+    if (S.Gewertet) {
+        text += QStringLiteral("; gewertet: ") + Label(S.Zeile);
+    }
+    text += QStringLiteral("; Summe %1").arg(Column(S, S.Spieler).Summe);
+    if (S.Spielerzahl < 2) {
+        return text;
+    }
+    std::int32_t best = Column(S, 1).Summe;
+    for (int p = 2; p <= S.Spielerzahl; ++p) {
+        best = std::max(best, Column(S, p).Summe);
+    }
+    QStringList leaders;
+    for (int p = 1; p <= S.Spielerzahl; ++p) {
+        if (Column(S, p).Summe == best) {
+            leaders << Name(S, p);
+        }
+    }
+    if (leaders.size() == S.Spielerzahl) {
+        return text + QStringLiteral("; alle gleichauf mit %1").arg(best);
+    }
+    return text + QStringLiteral("; vorn: ") + Listed(leaders) + QStringLiteral(" %1").arg(best);
+}
+
+QString KeysText() {
+    return QStringLiteral("Tasten: 1 bis 5 Würfel rot oder nicht rot, W würfeln, n nächster, "
+                          "A Augen, S Stand, H Tipp, Strg+Z rückgängig, Tab in die Tabelle, "
+                          "Pfeile wählen, Alt+Pfeile blättern, Eingabe wählt, F10 Menü, "
+                          "F1 Spielanleitung");
+}
+
+QString FilledCellText(int Zeile, const QString& Gezeigt) {
+    if (Zeile >= ErsteZeile && Zeile <= LetzteZeile &&
+        Gezeigt == QString::fromStdString(Zellentext(0))) {
+        return Read(0);
+    }
+    return QString();
+}
+
+QString PickText(const Spielstand& S, std::int32_t BonusVorher) {
     const TWertung& spalte = Column(S, S.Spieler);
-    return RowOf(S, S.Zeile, S.Spieler) + QStringLiteral(": ") +
-           QString::fromStdString(Zellentext(Wert(spalte, S.Zeile))) +
-           QStringLiteral(", Summe %1").arg(spalte.Summe);
+    QString text =
+        RowOf(S, S.Zeile, S.Spieler) + QStringLiteral(": ") + Read(Wert(spalte, S.Zeile));
+    if (spalte.Bonus > BonusVorher) {
+        text += QStringLiteral(", Bonus %1").arg(spalte.Bonus - BonusVorher);
+    }
+    return text + QStringLiteral(", Summe %1").arg(spalte.Summe);
 }
 
 QString GameOverText(const Spielstand& S) {
@@ -91,7 +165,8 @@ QString BoxNote(const Spielstand& S, bool question) {
         return where + QStringLiteral(": Summenzeile");
     }
     const std::int32_t v = Wert(Column(S, S.Spieler), S.Zeile);
-    return where + QStringLiteral(": schon belegt mit ") + QString::fromStdString(Zellentext(v));
+    return where + (v == 0 ? QStringLiteral(": schon gestrichen")
+                           : QStringLiteral(": schon belegt mit ") + Read(v));
 }
 
 QString UndoText(const Spielstand& S, int Zeile) {
@@ -103,8 +178,7 @@ QString UndoText(const Spielstand& S, int Zeile) {
         return where + QStringLiteral(": Summenzeile");
     }
     const std::int32_t v = Wert(Column(S, S.Spieler), Zeile);
-    return where + QStringLiteral(": ") +
-           (v == Offen ? QStringLiteral("frei") : QString::fromStdString(Zellentext(v)));
+    return where + QStringLiteral(": ") + (v == Offen ? QStringLiteral("frei") : Read(v));
 }
 
 QString HintRollText(const TWuerfelBits& Nochmal) {
@@ -145,10 +219,14 @@ QString RefusedHintText(const Spielstand& S, bool Rollt) {
     return QString();
 }
 
-QString OpenCellText(const Spielstand& S, int Spalte, int Zeile) {
+QString OpenCellText(const Spielstand& S, int Spalte, int Zeile, bool Rollt) {
     if (S.Spieler == 0 || S.Gewertet || Spalte != S.Spieler || Zeile < ErsteZeile ||
         Zeile > LetzteZeile || Wert(Column(S, Spalte), Zeile) >= 0) {
         return QString();
+    }
+    // The dice on their way show no roll yet: no points that the stop would make stale.
+    if (Rollt) {
+        return QStringLiteral("frei");
     }
     return QStringLiteral("frei, %1").arg(BerechnePunkte(S.Wurf, Zeile));
 }

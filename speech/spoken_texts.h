@@ -17,8 +17,26 @@ QString RowOf(const Spielstand& S, int Zeile, int Spieler);
 // stop clears every mark); a roll that moved no die: "Wurf 2 von 3, kein Würfel rot: ...".
 QString RollText(const Spielstand& S, bool rolled);
 
-// The pick just scored, with the player's new total: "Chance, Anna: 23, Summe 45".
-QString PickText(const Spielstand& S);
+// The dice as they stand, with the roll's number and the dice shown red: "Wurf 2 von 3: 5, 3,
+// 5, 6, 2; rot: Würfel 1 und 3", "...; kein Würfel rot"; while they roll: "Wurf 2 von 3: die
+// Würfel rollen".
+QString DiceText(const Spielstand& S, bool Rollt);
+
+// The whole state: round, player, dice, the player's total and who leads: "Runde 3, Anna, Wurf
+// 2 von 3: ...; Summe 45; vorn: Bert 52"; at the game's end, its end.
+QString StateText(const Spielstand& S, bool Rollt);
+
+// The keys of the main window, briefly, as its description tells them.
+QString KeysText();
+
+// What a screen reader reads for a filled cell of a scoring row instead of what it shows:
+// "gestrichen" for a row crossed out ("---"); else empty, the cell read as shown.
+QString FilledCellText(int Zeile, const QString& Gezeigt);
+
+// The pick just scored, with the bonus it earned (the player's bonus was BonusVorher before
+// it) and the player's new total: "Chance, Anna: 23, Summe 45", "Sechser, Anna: 24, Bonus 35,
+// Summe 98", "Dreier, Anna: gestrichen, Summe 40".
+QString PickText(const Spielstand& S, std::int32_t BonusVorher);
 
 // A pick taken back, with what the row holds again: "Rückgängig: Zweier, Anna: frei"; a
 // row that held a value before the pick, with it; a sum row: "Summenzeile".
@@ -40,8 +58,9 @@ QString GameOverText(const Spielstand& S);
 QString BoxNote(const Spielstand& S, bool question);
 
 // What an empty cell of the sheet offers: "frei, 30" for an open row of the player whose
-// turn it is, before the pick, with the points the roll would score there; else empty.
-QString OpenCellText(const Spielstand& S, int Spalte, int Zeile);
+// turn it is, before the pick, with the points the roll would score there, "frei" alone while
+// the dice roll; else empty.
+QString OpenCellText(const Spielstand& S, int Spalte, int Zeile, bool Rollt);
 
 // Why a button's key does nothing now ("Würfeln: kein Wurf mehr"), or empty when the game
 // offers the button.

@@ -40,6 +40,16 @@ QString Label(int row) {
     return QString::fromStdString(Zeilenname(row));
 }
 
+// The window active, with the keyboard focus in the grid.
+bool GridHasTheKeys(TfrmQuintolo& w) {
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) {
+        return false;
+    }
+    w.StringGrid1->setFocus(Qt::TabFocusReason);
+    return w.StringGrid1->hasFocus();
+}
+
 bool MenuBarTookTheKeys(TfrmQuintolo& w) {
     return w.menuBar()->hasFocus() || w.menuBar()->activeAction() != nullptr;
 }
@@ -52,6 +62,8 @@ bool PlayToTheEnd(TfrmQuintolo& w, Heard& h, QStringList& totals) {
             return false;
         }
         const int row = 13 - turn / players;
+        const int p = w.Spiel.Spieler;
+        const std::int32_t bonusBefore = w.Spiel.Wertung[p].Bonus;
         h.take();
         ClickCell(w, 1, row);
         if (!QTest::qWaitFor([&] { return w.Spiel.Gewertet; }, 3000)) {
@@ -59,11 +71,14 @@ bool PlayToTheEnd(TfrmQuintolo& w, Heard& h, QStringList& totals) {
         }
         QCoreApplication::processEvents();
         const QStringList said = h.take();
-        const int p = w.Spiel.Spieler;
-        const QString want = QStringLiteral("%1, %2: %3, Summe %4")
-                                 .arg(Label(row), QString::fromStdString(w.Spiel.Namen[p]),
-                                      w.StringGrid1->Cells(p, row))
-                                 .arg(w.Spiel.Wertung[p].Summe);
+        const QString cell = w.StringGrid1->Cells(p, row);
+        const std::int32_t bonus = w.Spiel.Wertung[p].Bonus - bonusBefore;
+        const QString want =
+            QStringLiteral("%1, %2: %3%4, Summe %5")
+                .arg(Label(row), QString::fromStdString(w.Spiel.Namen[p]),
+                     cell == QLatin1String("---") ? QStringLiteral("gestrichen") : cell,
+                     bonus > 0 ? QStringLiteral(", Bonus %1").arg(bonus) : QString())
+                .arg(w.Spiel.Wertung[p].Summe);
         if (said.value(0) != want) {
             qWarning("turn %d: heard %s, want %s", turn, qPrintable(said.join('|')),
                      qPrintable(want));
@@ -86,6 +101,7 @@ private slots:
     void browseThenPick_data();
     void browseThenPick();
     void aLoneAltStillOpensTheMenuBar();
+    void f10OpensTheFirstMenu();
     void boxesSayRowAndPlayer_data();
     void boxesSayRowAndPlayer();
     void rollsAndRefusedKeys();
@@ -179,11 +195,13 @@ void BlindPlayerTest::browseThenPick() {
     QCoreApplication::processEvents();
     const QString cell = points == 0 ? QStringLiteral("---") : QString::number(points);
     QCOMPARE(grid->Cells(player, row), cell);
+    // A row crossed out shows "---" and is heard as crossed out.
+    const QString read = points == 0 ? QStringLiteral("gestrichen") : cell;
     QCOMPARE(h.messages.value(0), QStringLiteral("%1, %2: %3, Summe %4")
-                                      .arg(Label(row), name, cell)
+                                      .arg(Label(row), name, read)
                                       .arg(w->Spiel.Wertung[player].Summe));
     // After the pick the cell reads what it holds, with its row and player.
-    QCOMPARE(FocusedCell(*w), QStringLiteral("%1, %2: %3").arg(Label(row), name, cell));
+    QCOMPARE(FocusedCell(*w), QStringLiteral("%1, %2: %3").arg(Label(row), name, read));
     QVERIFY(!MenuBarTookTheKeys(*w));
     QAccessible::setActive(false);
 }
@@ -195,9 +213,7 @@ void BlindPlayerTest::aLoneAltStillOpensTheMenuBar() {
     auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->StringGrid1->setFocus(Qt::TabFocusReason);
+    QVERIFY(GridHasTheKeys(*w));
     // Key events as the window system hands them over: a press is announced first.
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
         QKeyEvent announced(QEvent::ShortcutOverride, key, mods);
@@ -240,6 +256,27 @@ void BlindPlayerTest::aLoneAltStillOpensTheMenuBar() {
     QTest::keyClick(w->StringGrid1, Qt::Key_Alt);
     QCoreApplication::processEvents();
     QVERIFY(MenuBarTookTheKeys(*w));
+}
+
+// F10 opens the first menu, and the keys after it go to that menu, not to the grid.
+void BlindPlayerTest::f10OpensTheFirstMenu() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    QVERIFY(GridHasTheKeys(*w));
+    const int row = w->StringGrid1->Row();
+    QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w->mnuSpiel));
+    QCOMPARE(w->menuBar()->activeAction(), w->mnuSpiel->menuAction());
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    QCOMPARE(w->mnuSpiel->activeAction(), w->mnuNeu);
+    QCOMPARE(w->StringGrid1->Row(), row);
+    QVERIFY(!w->Spiel.Gewertet);
+    QTest::keyClick(w->mnuSpiel, Qt::Key_Escape);
+    QTest::keyClick(w->mnuSpiel, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!w->Spiel.Gewertet);
 }
 
 void BlindPlayerTest::boxesSayRowAndPlayer_data() {

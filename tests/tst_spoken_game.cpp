@@ -1,6 +1,8 @@
 // What the main window tells a screen reader by itself, through its status bar's messages, and
 // the keys 1 to 5 that click the dice: a game played as a blind player plays it.
 
+#include "game/row_rules.h"
+#include "game/saved_game.h"
 #include "support/heard_messages.h"
 #include "support/modal.h"
 #include "support/window_fixtures.h"
@@ -36,6 +38,12 @@ bool Red(TRxDice* die) {
     return die->Color() == QColor(255, 0, 0);
 }
 
+// What the dice keys' texts look like, whatever the faces: the ones said on keys A and S.
+bool IsDiceText(const QString& m) {
+    return m.contains(QLatin1String("; kein Würfel rot")) ||
+           m.contains(QLatin1String("; rot: Würfel")) || m.contains(QLatin1String("rollen"));
+}
+
 } // namespace
 
 class SpokenGameTest : public QObject {
@@ -50,6 +58,12 @@ private slots:
     void keysClickTheDice_data();
     void keysClickTheDice();
     void keysRestWhileADialogIsOpen();
+    void diceAndStateOnTheirKeys_data();
+    void diceAndStateOnTheirKeys();
+    void aResumedGameIsHeardWhole();
+    void openRowsOfferNoPointsWhileTheDiceRoll();
+    void aPickThatEarnsTheBonusNamesIt();
+    void theWindowTellsEveryKeyOfItsOwn();
 };
 
 void SpokenGameTest::theGridIsNamed() {
@@ -188,7 +202,8 @@ void SpokenGameTest::picksAreHeardForThePlayerWhoseTurnItIs_data() {
     QTest::newRow("Chance, own column") << 1 << 13 << false << "Chance, Anna: %1, Summe %1";
     QTest::newRow("Chance, Bernd's column") << 2 << 13 << false << "Chance, Anna: %1, Summe %1";
     QTest::newRow("an empty column") << 5 << 13 << false << "Chance, Anna: %1, Summe %1";
-    QTest::newRow("Quintolo for nothing") << 1 << 12 << true << "Quintolo, Anna: ---, Summe 0";
+    QTest::newRow("Quintolo for nothing")
+        << 1 << 12 << true << "Quintolo, Anna: gestrichen, Summe 0";
     QTest::newRow("a sum row, refused") << 1 << 16 << false << "";
 }
 
@@ -295,6 +310,8 @@ void SpokenGameTest::keysRestWhileADialogIsOpen() {
     script.then([&](QWidget* box) {
         QTest::keyClick(box, Qt::Key_1);
         QTest::keyClick(box, Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(box, Qt::Key_A);
+        QTest::keyClick(box, Qt::Key_S);
         boxSeen = !Red(w->Wuerfelreihe->Wuerfel(1)) && !Red(w->Wuerfelreihe->Wuerfel(5));
         clickButton(box, QStringLiteral("OK"));
     });
@@ -318,6 +335,146 @@ void SpokenGameTest::keysRestWhileADialogIsOpen() {
     QVERIFY(!red);
     for (const QString& m : h.messages) {
         QVERIFY2(!m.startsWith(QLatin1String("Würfel")), qPrintable(m));
+        QVERIFY2(!IsDiceText(m), qPrintable(m));
+    }
+}
+
+void SpokenGameTest::diceAndStateOnTheirKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the grid") << "grid";
+    QTest::newRow("the roll button") << "button";
+    QTest::newRow("a die") << "die";
+    QTest::newRow("the window") << "window";
+}
+
+// A and S are heard wherever the focus is in the main window, and change nothing: not the
+// grid's cell, not the marks, not the roll.
+void SpokenGameTest::diceAndStateOnTheirKeys() {
+    QFETCH(QString, focus);
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bert")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(3), Qt::LeftButton);
+    QWidget* target = focus == "grid"     ? static_cast<QWidget*>(w->StringGrid1)
+                      : focus == "button" ? static_cast<QWidget*>(w->btnWuerfeln)
+                      : focus == "die"    ? static_cast<QWidget*>(w->Wuerfelreihe->Wuerfel(2))
+                                          : static_cast<QWidget*>(w.get());
+    target->setFocus(Qt::TabFocusReason);
+    const QPoint cell(w->StringGrid1->Col(), w->StringGrid1->Row());
+    Heard h(*w);
+    const QString dice =
+        QStringLiteral("Wurf 1 von 3: ") + Faces(*w) + QStringLiteral("; rot: Würfel 1 und 3");
+    QTest::keyClick(target, Qt::Key_A);
+    QCOMPARE(h.take(), QStringList{dice});
+    QTest::keyClick(target, Qt::Key_S);
+    QCOMPARE(h.take(), QStringList{"Runde 1, Anna, " + dice + "; Summe 0; alle gleichauf mit 0"});
+    QCOMPARE(QPoint(w->StringGrid1->Col(), w->StringGrid1->Row()), cell);
+    QVERIFY(Red(w->Wuerfelreihe->Wuerfel(1)) && Red(w->Wuerfelreihe->Wuerfel(3)));
+    QCOMPARE(w->Spiel.Versuch, 1);
+    QVERIFY(!w->Spiel.Gewertet);
+}
+
+// A game brought back is heard with its turn and then whole, who leads included.
+void SpokenGameTest::aResumedGameIsHeardWhole() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bert")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    ClickCell(*w, 1, 13);
+    QTRY_VERIFY(w->btnNaechster->isVisible());
+    const int anna = w->Spiel.Wertung[1].Summe;
+    QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
+    QVERIFY(WaitForRest(*w));
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(2), Qt::LeftButton);
+    const GespeichertesSpiel kept{w->Spiel, 1, 13};
+
+    Heard h(*w);
+    w->Fortsetzen(kept);
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(h.messages.value(0), QStringLiteral("Runde: 1, Spieler: Bert; Tabelle: Chance"));
+    QCOMPARE(h.messages.value(1),
+             QStringLiteral("Runde 1, Bert, Wurf 1 von 3: ") + Faces(*w) +
+                 QStringLiteral("; rot: Würfel 2; Summe 0; vorn: Anna %1").arg(anna));
+    // A new game is heard by its turn alone, as before.
+    h.take();
+    script.then(TypeNames({QStringLiteral("Anna")}));
+    w->mnuNeu->trigger();
+    QVERIFY(WaitForRest(*w));
+    for (const QString& m : h.messages) {
+        QVERIFY2(!IsDiceText(m), qPrintable(m));
+    }
+}
+
+// While the dice roll, an open row of the player whose turn it is reads "frei" alone; once they
+// rest, the points again.
+void SpokenGameTest::openRowsOfferNoPointsWhileTheDiceRoll() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bert")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    TStringGrid* grid = w->StringGrid1;
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QVERIFY(w->Sitzung.Rollt());
+    QCOMPARE(grid->accessibleCellText(1, 13), QStringLiteral("Chance, Anna: frei"));
+    QCOMPARE(grid->accessibleCellText(1, 1), QStringLiteral("Einer, Anna: frei"));
+    QVERIFY(WaitForRest(*w));
+    QCOMPARE(grid->accessibleCellText(1, 13),
+             QStringLiteral("Chance, Anna: frei, %1").arg(BerechnePunkte(w->Spiel.Wurf, 13)));
+    QCOMPARE(grid->accessibleCellText(2, 13), QStringLiteral("Chance, Bert: leer"));
+}
+
+// The pick that lifts the upper rows to the bonus names it; the next pick does not again.
+void SpokenGameTest::aPickThatEarnsTheBonusNamesIt() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    // Anna holds 45 in the rows above "Sechser"; the roll scored is four sixes and a two.
+    TWertung& anna = w->Spiel.Wertung[1];
+    for (int row = 1; row <= 5; ++row) {
+        anna.Zeilen[static_cast<std::size_t>(row)] = row * 3;
+        w->StringGrid1->setCells(1, row, QString::number(row * 3));
+    }
+    anna.Summe16 = anna.Summe = 45;
+    w->Spiel.Wurf = {6, 6, 6, 2, 6};
+    Heard h(*w);
+    ClickCell(*w, 1, 6);
+    QTRY_VERIFY(w->Spiel.Gewertet);
+    QCOMPARE(h.take(), QStringList{"Sechser, Anna: 24, Bonus 35, Summe 104"});
+    // Taken back and picked again: the bonus is the pick's once more.
+    w->mnuRueckgaengig->trigger();
+    QVERIFY(!w->Spiel.Gewertet);
+    h.take();
+    ClickCell(*w, 1, 6);
+    QTRY_VERIFY(w->Spiel.Gewertet);
+    QCOMPARE(h.take(), QStringList{"Sechser, Anna: 24, Bonus 35, Summe 104"});
+    QTest::mouseClick(w->btnNaechster, Qt::LeftButton);
+    QVERIFY(WaitForRest(*w));
+    w->Spiel.Wurf = {1, 2, 3, 4, 6};
+    h.take();
+    ClickCell(*w, 1, 13);
+    QTRY_VERIFY(w->Spiel.Gewertet);
+    QCOMPARE(h.take(), QStringList{"Chance, Anna: 16, Summe 120"});
+}
+
+// Every key the window has a shortcut for is told in its accessible description.
+void SpokenGameTest::theWindowTellsEveryKeyOfItsOwn() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna")});
+    QVERIFY(w);
+    const QString told = w->accessibleDescription();
+    QStringList keys{"1 bis 5", "W ", "n ", "A ", "S "};
+    for (const QAction* action : w->actions()) {
+        if (!action->shortcut().isEmpty()) {
+            keys << action->shortcut().toString().replace(QLatin1String("Ctrl"), "Strg") + ' ';
+        }
+    }
+    QVERIFY(keys.contains(QStringLiteral("F10 ")));
+    for (const QString& key : keys) {
+        QVERIFY2(told.contains(key), qPrintable(key + ": " + told));
     }
 }
 

@@ -692,6 +692,11 @@ class Session:
         self.r.check("main window: on the bus as a frame named 'Quintolo'",
                      self.main is not None and self.bus.window(NAMES_TITLE) is None,
                      "no main window after OK")
+        if self.main is not None:
+            told = self.main.description or ""
+            keys = ["1 bis 5", "W ", "n ", "A ", "S ", "H ", "Strg+Z ", "F10 ", "F1 "]
+            self.r.check("main window: its description tells its keys",
+                         all(k in told for k in keys), f"read {told!r}")
         return self.main is not None
 
     # -------------------------------------------------------- main window
@@ -1083,10 +1088,15 @@ class Session:
         got = self.bus.wait(lambda: heads() == ["Cleo"] + [""] * 7, CHANGE_WAIT_S)
         self.r.check("new game: column headers read 'Cleo' and seven empty", got,
                      f"read {heads()!r}")
+        # The first roll may still be under way: no points are offered until it rests.
         cell = self.cell(ROW_CHANCE, 0).name
         self.r.check("new game: Cleo's 'Chance' cell is empty again",
-                     re.fullmatch(r"Chance, Cleo: frei, \d+", cell),
+                     re.fullmatch(r"Chance, Cleo: frei(, \d+)?", cell),
                      f"read {cell!r}")
+        got = self.bus.wait(lambda: re.fullmatch(r"Chance, Cleo: frei, \d+",
+                                                 self.cell(ROW_CHANCE, 0).name), CHANGE_WAIT_S)
+        self.r.check("new game: Cleo's 'Chance' cell offers its points once the dice rest", got,
+                     f"read {self.cell(ROW_CHANCE, 0).name!r}")
         self.r.check("new game: panels read 'Runde 1', 'Spieler: Cleo', 'Versuch 1'",
                      self.bus.wait(lambda: self.panel_texts() ==
                                    ["Runde 1", "Spieler: Cleo", "Versuch 1"], CHANGE_WAIT_S),

@@ -269,7 +269,7 @@ class Game:
             self.p.hears("Down picks 'Zweier' for nothing: the question", mark,
                          r"Sind Sie sicher")
             self.p.press("Return")
-        want = str(twos) if twos else "---"
+        want = str(twos) if twos else "gestrichen"
         self.p.hears("Down picks 'Zweier'", mark, rf"^Zweier, Anna: {want}\.?$")
 
         self.p.press("Tab")

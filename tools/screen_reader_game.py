@@ -104,13 +104,15 @@ class WholeGame:
             self.expect(f"the zero-score question for {label}", mark, question)
             self.speech.settle()
             mark = self.key("Return")
-        want = "---" if points == 0 and row != SCORING_ROWS else str(points)
+        crossed = points == 0 and row != SCORING_ROWS
+        want = "gestrichen" if crossed else str(points)
+        # A pick that earns a bonus names it before the total.
         m = self.expect(f"the pick of {label}", mark,
                         rf"^{re.escape(label)}, {re.escape(name)}: {re.escape(want)}, "
-                        r"Summe (\d+)\.?$")
+                        r"(?:Bonus \d+, )?Summe (\d+)\.?$")
         if m:
             total = int(m.group(1))
-            if total < self.totals[name] + (points if want != "---" else 0):
+            if total < self.totals[name] + (0 if crossed else points):
                 self.problems.append(f"{name}'s total {total} after {self.totals[name]} "
                                      f"and {want}")
             self.totals[name] = total
@@ -138,7 +140,8 @@ class WholeGame:
         row = max(offers, key=lambda r: (offers[r], r))
         self.go_to(row, name)
         mark = self.pick(row, offers[row], name)
-        filled[row] = "---" if offers[row] == 0 and row != SCORING_ROWS else str(offers[row])
+        filled[row] = ("gestrichen" if offers[row] == 0 and row != SCORING_ROWS
+                       else str(offers[row]))
         return row, mark
 
     def next_turn(self, rnd, name):

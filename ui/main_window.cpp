@@ -156,6 +156,13 @@ void TfrmQuintolo::createMenus() {
     addAction(mnuTipp);
     mnuHilfe->addSeparator();
     mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
+    // F10 opens the first menu, as on the desktops; a lone Alt still goes to the menu bar.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connectUnblocked(menuKey, &QAction::triggered, this,
+                     [this] { menuBar()->setActiveAction(mnuSpiel->menuAction()); });
 
     // "&Neu" runs the window's creation steps again: a new dice row, a new seed, a new game.
     connectUnblocked(mnuNeu, &QAction::triggered, this, [this] { FormCreate(); });
