@@ -121,6 +121,13 @@ void NamesDialogTest::labelsAndAccessibleNames() {
         QCOMPARE(labelledBy.size(), 1);
         QCOMPARE(labelledBy.first().first->text(QAccessible::Name), QString("Spieler %1").arg(n));
         QVERIFY(dialog.edit(n)->text().isEmpty());
+        // How a seat is given to the computer is told, not shown.
+        const QString computer = QStringLiteral("\"Computer\" (oder \"Computer 2\" und so fort) "
+                                                "lässt den Computer diesen Platz spielen");
+        QCOMPARE(dialog.edit(n)->toolTip(), computer);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(dialog.edit(n))->text(QAccessible::Description),
+            computer);
     }
     QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));
     QCOMPARE(accessibleName(dialog.btnOK), QStringLiteral("OK"));
