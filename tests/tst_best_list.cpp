@@ -107,20 +107,16 @@ void BestListTest::order_data() {
     QTest::newRow("no points are points too") << "0|0 5"
                                               << "2.2 1.1 2.1"
                                               << "3 1";
-    QTest::newRow("ten at most: a lower total takes no place")
-        << Gleiche(10, 100) + "|50"
-        << "1.1 2.1 3.1 4.1 5.1 6.1 7.1 8.1 9.1 10.1"
-        << "0";
+    // A full list of ten games of one player each at 100, and a game after them.
+    const QString voll = Gleiche(10, 100);
+    const QString zehn = "1.1 2.1 3.1 4.1 5.1 6.1 7.1 8.1 9.1 10.1";
+    QTest::newRow("ten at most: a lower total takes no place") << (voll + "|50") << zehn << "0";
     QTest::newRow("ten at most: a tie with the tenth takes no place")
-        << Gleiche(10, 100) + "|100"
-        << "1.1 2.1 3.1 4.1 5.1 6.1 7.1 8.1 9.1 10.1"
-        << "0";
-    QTest::newRow("a new best pushes the tenth out") << Gleiche(10, 100) + "|200"
-                                                     << "11.1 1.1 2.1 3.1 4.1 5.1 6.1 7.1 8.1 9.1"
-                                                     << "1";
+        << (voll + "|100") << zehn << "0";
+    QTest::newRow("a new best pushes the tenth out")
+        << (voll + "|200") << QString("11.1 1.1 2.1 3.1 4.1 5.1 6.1 7.1 8.1 9.1") << "1";
     QTest::newRow("eight players into a full list")
-        << Gleiche(10, 100) + "|150 100 101 99 200 100 30 100"
-        << "11.5 11.1 11.3 1.1 2.1 3.1 4.1 5.1 6.1 7.1"
+        << (voll + "|150 100 101 99 200 100 30 100") << "11.5 11.1 11.3 1.1 2.1 3.1 4.1 5.1 6.1 7.1"
         << "2 0 3 0 1 0 0 0";
     QTest::newRow("eleven entries of two games") << "10 20 30 40 50 60 70 80|35 5 45"
                                                  << "1.8 1.7 1.6 1.5 2.3 1.4 2.1 1.3 1.2 1.1"

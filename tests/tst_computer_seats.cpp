@@ -146,9 +146,18 @@ void ComputerSeatsTest::aNewGameDropsTheOldTurn() {
     ModalScript script;
     auto w = StartWindow(script, {QStringLiteral("Computer")});
     QVERIFY(w);
-    w->Computer->setPace(50);
-    script.then(TypeNames({QStringLiteral("Anna")}));
+    // While the new game's names are asked, the old game's seat does nothing, even from its
+    // first roll on, whose dice the new game's row has replaced.
+    QString vorher;
+    bool unchanged = false;
+    script.then([&](QWidget* dialog) {
+        vorher = QString::fromStdString(SpielstandText({w->Spiel, 1, 1}));
+        QTest::qWait(200);
+        unchanged = vorher == QString::fromStdString(SpielstandText({w->Spiel, 1, 1}));
+        TypeNames({QStringLiteral("Anna")})(dialog);
+    });
     w->mnuNeu->trigger();
+    QVERIFY(unchanged);
     QVERIFY(WaitForRest(*w));
     QTest::qWait(300);
     QCOMPARE(FilledRows(w->Spiel.Wertung[1]), 0);

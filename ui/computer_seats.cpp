@@ -2,10 +2,12 @@
 
 #include "game/computer_name.h"
 #include "game/strategy_last_turn.h"
+#include "input/guarded.h"
 #include "input/modal_guard.h"
 #include "tipp/built_in_strategy.h"
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QTimerEvent>
 
 namespace quintolo {
@@ -50,7 +52,9 @@ void ComputerSeats::timerEvent(QTimerEvent* event) {
         return;
     }
     timer_.stop();
-    step();
+    // As every handler of the window: an error ends the step in the error box, never the
+    // program.
+    guarded([this] { step(); }, &w_);
 }
 
 void ComputerSeats::step() {
@@ -59,9 +63,9 @@ void ComputerSeats::step() {
     if (!sitzung.Computersitz(S.Spieler) || SpielBeendet(S)) {
         return;
     }
-    // A box or dialog is open (the close query, the instructions, a new game's names): the
-    // turn waits for it, and goes on as it was.
-    if (BlockedByModal(&w_) || sitzung.FrageOffen()) {
+    // A box or dialog is open (the close query, the instructions, a new game's names, also
+    // one that belongs to the window): the turn waits for it, and goes on as it was.
+    if (QApplication::activeModalWidget() || BlockedByModal(&w_) || sitzung.FrageOffen()) {
         schedule();
         return;
     }

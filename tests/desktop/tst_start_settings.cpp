@@ -206,7 +206,10 @@ void StartSettingsTest::keepsTheEdgesOfWhatItAllows_data() {
     QTest::addColumn<qreal>("scale"); // device pixels per pixel of the game; 0: the toolkit's own
     QTest::newRow("scale 0.25") << "QT_SCALE_FACTOR=0.25" << 0.25;
     QTest::newRow("scale 8") << "QT_SCALE_FACTOR=8" << 8.0;
-    QTest::newRow("screen scale 0.25") << "QT_SCREEN_SCALE_FACTORS=0.25" << 0.25;
+    // Qt 6.8 leaves a lone screen factor below 1 unapplied on this server (seen on Debian 13:
+    // the window comes unscaled at its place); the game keeps the setting all the same.
+    QTest::newRow("screen scale 0.25")
+        << "QT_SCREEN_SCALE_FACTORS=0.25" << (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 0.0 : 0.25);
     QTest::newRow("screen scales 8 and 0.25") << "QT_SCREEN_SCALE_FACTORS=8;0.25" << 8.0;
     QTest::newRow("font DPI 24") << "QT_FONT_DPI=24" << 0.0;
     QTest::newRow("font DPI 960") << "QT_FONT_DPI=960" << 0.0;
