@@ -123,8 +123,9 @@ class WholeGame:
         label = ROW_LABELS[row - 1]
         self.go_to(row, name)
         mark = self.key("Return")
+        held = "schon gestrichen" if value == "gestrichen" else f"schon belegt mit {value}"
         note = rf"Die Spalte ist schon belegt! {re.escape(label)}, {re.escape(name)}: " \
-               rf"schon belegt mit {re.escape(value)}"
+               rf"{re.escape(held)}"
         ok = self.expect(f"the refusal of {label}", mark, note) is not None
         self.speech.settle()
         self.key("Return")
