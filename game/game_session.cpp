@@ -156,6 +156,15 @@ void Spielsitzung::WuerfelKlick(int Nr, Fahrer Wer) {
     tell(&SpielZuhoerer::changed);
 }
 
+void Spielsitzung::Markieren(const TWuerfelBits& Soll, Fahrer Wer) {
+    for (int nr = 1; nr <= 5; ++nr) {
+        if (S_.Markiert[static_cast<std::size_t>(nr - 1)] !=
+            Soll[static_cast<std::size_t>(nr - 1)]) {
+            WuerfelKlick(nr, Wer);
+        }
+    }
+}
+
 void Spielsitzung::Wuerfeln(Fahrer Wer) {
     if (!AmZug(Wer)) {
         return;

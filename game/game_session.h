@@ -53,9 +53,11 @@ public:
     void Neu();                                             // a new game, names asked first
     void Fortsetzen(const Spielstand& Kept);                // a kept game, shown as it was
     void WuerfelKlick(int Nr, Fahrer Wer = Fahrer::Person); // a die clicked, 1 to 5
-    void Wuerfeln(Fahrer Wer = Fahrer::Person);             // the roll button
-    void Waehlen(int Zeile, Fahrer Wer = Fahrer::Person);   // a row picked, 1 to 16
-    void Naechster(Fahrer Wer = Fahrer::Person);            // the next-player button
+    // Every die whose mark is not as wanted clicked, left to right: the marks then as wanted.
+    void Markieren(const TWuerfelBits& Soll, Fahrer Wer = Fahrer::Person);
+    void Wuerfeln(Fahrer Wer = Fahrer::Person);           // the roll button
+    void Waehlen(int Zeile, Fahrer Wer = Fahrer::Person); // a row picked, 1 to 16
+    void Naechster(Fahrer Wer = Fahrer::Person);          // the next-player button
     // Takes back the turn's last pick, scored, refused or declined, while the turn is still
     // the player's: the game is again as it was just before it, rolls left included. Only
     // the latest pick of a person's turn, once, and none from before a resume.

@@ -3,7 +3,6 @@
 #include "game/computer_name.h"
 #include "game/strategy_last_turn.h"
 #include "input/guarded.h"
-#include "input/modal_guard.h"
 #include "tipp/built_in_strategy.h"
 #include "ui/main_window.h"
 
@@ -65,7 +64,7 @@ void ComputerSeats::step() {
     }
     // A box or dialog is open (the close query, the instructions, a new game's names, also
     // one that belongs to the window): the turn waits for it, and goes on as it was.
-    if (QApplication::activeModalWidget() || BlockedByModal(&w_) || sitzung.FrageOffen()) {
+    if (QApplication::activeModalWidget() || sitzung.FrageOffen()) {
         schedule();
         return;
     }
@@ -80,12 +79,7 @@ void ComputerSeats::step() {
     const Rat rat = BesterZug(EingebauteStrategie(), S);
     if (rat.Was == Rat::Art::Wuerfeln) {
         if (S.Markiert != rat.Nochmal) {
-            for (int nr = 1; nr <= 5; ++nr) {
-                if (S.Markiert[static_cast<std::size_t>(nr - 1)] !=
-                    rat.Nochmal[static_cast<std::size_t>(nr - 1)]) {
-                    sitzung.WuerfelKlick(nr, Fahrer::Computer);
-                }
-            }
+            sitzung.Markieren(rat.Nochmal, Fahrer::Computer);
             schedule();
             return;
         }

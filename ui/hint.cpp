@@ -20,12 +20,7 @@ void GibTipp(TfrmQuintolo& w) {
     }
     const Rat rat = BesterZug(EingebauteStrategie(), S);
     if (rat.Was == Rat::Art::Wuerfeln) {
-        for (int nr = 1; nr <= 5; ++nr) {
-            const auto i = static_cast<std::size_t>(nr - 1);
-            if (S.Markiert[i] != rat.Nochmal[i]) {
-                sitzung.WuerfelKlick(nr);
-            }
-        }
+        sitzung.Markieren(rat.Nochmal);
         w.Statuszeile->announce(HintRollText(rat.Nochmal));
         return;
     }
