@@ -121,11 +121,16 @@ void Spielsitzung::Saeen(std::uint64_t Saat) {
     ZufallSaeen(S_, Saat);
 }
 
-void Spielsitzung::Neu() {
-    // The screen shows a new game on dice of its own: nothing of the last game still rolls.
+void Spielsitzung::Abraeumen() {
+    // The screen shows the next game on dice of its own: nothing of the last game still rolls,
+    // and none of its picks can be taken back.
     rollend_ = {};
     wurfBegonnen_ = false;
     vorWahl_.reset();
+}
+
+void Spielsitzung::Neu() {
+    Abraeumen();
     mnuNeuClick(S_, *weiche_);
     tell([](SpielZuhoerer& z) { z.gameStarted(false); });
     tell(&SpielZuhoerer::turnStarted);
@@ -134,9 +139,7 @@ void Spielsitzung::Neu() {
 }
 
 void Spielsitzung::Fortsetzen(const Spielstand& Kept) {
-    rollend_ = {};
-    wurfBegonnen_ = false;
-    vorWahl_.reset();
+    Abraeumen();
     S_ = Kept;
     ZeigeSpielstand(S_, *weiche_);
     tell([](SpielZuhoerer& z) { z.gameStarted(true); });

@@ -73,6 +73,8 @@ private:
     class Weiche;
 
     template <typename Event> void tell(Event event);
+    // What a game before a new or resumed one leaves: no roll, nothing to take back.
+    void Abraeumen();
     // After a handler: tells of the roll it began, if any; one that moved no die is over.
     void tellRoll();
 
