@@ -12,11 +12,6 @@ bool IstZiffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Rows that an extra five of a kind may cross out.
-bool DarfGestrichenWerden(int Zeile) {
-    return Zeile >= ErsteZeile && Zeile <= LetzteZeile && Zeile != ZeileQuintolo;
-}
-
 // Asks for the row to cross out until an open, allowed row is given, and keeps each number
 // read in Zeile.
 void FrageOffeneZeile(Spielstand& S, Oberflaeche& O, const TWertung& Spalte) {
@@ -67,6 +62,10 @@ bool WerteWeiterenQuintolo(Spielstand& S, Oberflaeche& O, TWertung& Spalte) {
 }
 
 } // namespace
+
+bool DarfGestrichenWerden(int Zeile) {
+    return Zeile >= ErsteZeile && Zeile <= LetzteZeile && Zeile != ZeileQuintolo;
+}
 
 KeinIntegerwert::KeinIntegerwert(const std::string& Eintrag)
     : std::runtime_error("'" + Eintrag + "' ist kein gültiger Integerwert") {}

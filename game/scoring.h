@@ -19,6 +19,10 @@ public:
 // Numbers beyond two digits read as 99, which is no row.
 std::uint8_t LiesZeile(const std::string& Eintrag);
 
+// Whether a further five of a kind may cross out row Zeile: 1 to 11 and 13. Any other number
+// read from the cross-out entry is asked again without a message.
+bool DarfGestrichenWerden(int Zeile);
+
 // "Die Spalte ist schon belegt!"
 void MeldeBelegt(Oberflaeche& O);
 // "Sind Sie sicher, daß Sie die Spalte streichen wollen?"; true for "&Ja".
