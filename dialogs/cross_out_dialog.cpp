@@ -13,8 +13,10 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace quintolo {
 
@@ -87,6 +89,16 @@ void TfrmStreichen::resizeEvent(QResizeEvent* event) {
     NoCancelDialog::resizeEvent(event);
 }
 
+void TfrmStreichen::changeEvent(QEvent* event) {
+    NoCancelDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && whenActive_) {
+        // The focus that the activation gives the field is told in this same turn of the
+        // event loop; what follows it waits for the next.
+        QTimer::singleShot(0, this,
+                           [whenActive = std::exchange(whenActive_, {})] { whenActive(); });
+    }
+}
+
 bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == BitBtn1 &&
         (event->type() == QEvent::MouseButtonPress ||
@@ -100,9 +112,11 @@ bool TfrmStreichen::eventFilter(QObject* watched, QEvent* event) {
     return NoCancelDialog::eventFilter(watched, event);
 }
 
-std::string FrageSpalte(QWidget* parent, std::function<int()> Tipp) {
+std::string FrageSpalte(QWidget* parent, std::function<int()> Tipp, CrossOutSpeech Speech) {
     auto dialog = std::make_unique<TfrmStreichen>(parent);
     const QPointer<TfrmStreichen> alive = dialog.get();
+    dialog->meSpalte->setAccessibleDescription(Speech.description);
+    dialog->setWhenActive(std::move(Speech.whenActive));
     if (Tipp) {
         auto* hint = new QShortcut(QKeySequence(Qt::Key_H), dialog.get());
         QObject::connect(hint, &QShortcut::activated, dialog.get(), [&dialog, Tipp] {

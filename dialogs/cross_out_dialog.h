@@ -4,6 +4,8 @@
 
 #include "dialogs/no_cancel_dialog.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 
@@ -30,15 +32,32 @@ public:
 
     static constexpr QSize ClientSize{188, 89};
 
+    // Called once, when the dialog has become active and a screen reader has been told of
+    // its focus: what is said then comes after the dialog's opening.
+    void setWhenActive(std::function<void()> whenActive) { whenActive_ = std::move(whenActive); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // A click on BitBtn1 takes the focus from meSpalte only when the field check passes.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> whenActive_;
+};
+
+// What the dialog tells a screen reader, from its owner: the field's accessible description
+// (why the dialog came and what it takes), and what is said once the dialog is active.
+struct CrossOutSpeech {
+    QString description;
+    std::function<void()> whenActive;
 };
 
 // A new dialog for every question: shown modally, its entry read, released in every case.
 // Returns meSpalte's two-character text as UTF-8, whichever way the dialog was closed. With a
-// hint, the key H fills the entry with the row it gives.
-std::string FrageSpalte(QWidget* parent = nullptr, std::function<int()> Tipp = {});
+// hint, the key H fills the entry with the row it gives. What the dialog shows is the same with
+// and without Speech.
+std::string FrageSpalte(QWidget* parent = nullptr, std::function<int()> Tipp = {},
+                        CrossOutSpeech Speech = {});
 
 } // namespace quintolo

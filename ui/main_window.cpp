@@ -109,6 +109,7 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
                                                    *btnWuerfeln, *btnNaechster);
     screen_->setBoxNote([spoken](bool question) { return spoken->boxNote(question); });
     screen_->setCrossOutHint([this] { return StreichTipp(*this); });
+    screen_->setCrossOutState([this]() -> const Spielstand& { return Sitzung.Spiel(); });
     Sitzung.setScreen(*screen_);
     keeper_ = std::make_unique<FollowChanges>(*this);
     Sitzung.addListener(*keeper_);

@@ -6,9 +6,21 @@
 #include "controls/string_grid.h"
 #include "dialogs/cross_out_dialog.h"
 #include "dialogs/names_dialog.h"
+#include "ui/cross_out_question.h"
 #include "ui/dice_row.h"
 
 namespace quintolo {
+
+FensterOberflaeche::FensterOberflaeche(TStringGrid& Gitter, TStatusBar& Statuszeile,
+                                       DiceRow& Wuerfel, TBitBtn& Wuerfeln, TBitBtn& Naechster)
+    : Gitter_(Gitter), Statuszeile_(Statuszeile), Wuerfel_(Wuerfel), Wuerfeln_(Wuerfeln),
+      Naechster_(Naechster) {}
+
+FensterOberflaeche::~FensterOberflaeche() = default;
+
+void FensterOberflaeche::setCrossOutState(std::function<const Spielstand&()> state) {
+    crossOut_ = std::make_unique<CrossOutQuestion>(std::move(state), Statuszeile_);
+}
 
 void FensterOberflaeche::SetzeZelle(int Spalte, int Zeile, const std::string& Text) {
     Gitter_.setCells(Spalte, Zeile, QString::fromStdString(Text));
@@ -19,6 +31,9 @@ std::array<std::string, 8> FensterOberflaeche::FrageNamen() {
 }
 
 std::string FensterOberflaeche::FrageSpalte() {
+    if (crossOut_) {
+        return crossOut_->Frage(crossOutHint_);
+    }
     return quintolo::FrageSpalte(nullptr, crossOutHint_);
 }
 

@@ -2,11 +2,13 @@
 // The window's side of the game's screen: the grid cells, the two buttons, the status panels
 // and the dice it drives, and the dialogs and message boxes it opens.
 
+#include "game/game_state.h"
 #include "game/screen.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace quintolo {
 
@@ -15,12 +17,13 @@ class TBitBtn;
 class TStatusBar;
 class TStringGrid;
 
+class CrossOutQuestion;
+
 class FensterOberflaeche : public Oberflaeche {
 public:
     FensterOberflaeche(TStringGrid& Gitter, TStatusBar& Statuszeile, DiceRow& Wuerfel,
-                       TBitBtn& Wuerfeln, TBitBtn& Naechster)
-        : Gitter_(Gitter), Statuszeile_(Statuszeile), Wuerfel_(Wuerfel), Wuerfeln_(Wuerfeln),
-          Naechster_(Naechster) {}
+                       TBitBtn& Wuerfeln, TBitBtn& Naechster);
+    ~FensterOberflaeche() override;
 
     void SetzeZelle(int Spalte, int Zeile, const std::string& Text) override;
     std::array<std::string, 8> FrageNamen() override;
@@ -40,6 +43,8 @@ public:
     void setBoxNote(std::function<QString(bool question)> note) { boxNote_ = std::move(note); }
     // The row the hint crosses out, for the cross-out dialog's key H.
     void setCrossOutHint(std::function<int()> hint) { crossOutHint_ = std::move(hint); }
+    // The game whose cross-out dialog a screen reader hears explained (cross_out_question.h).
+    void setCrossOutState(std::function<const Spielstand&()> state);
 
 private:
     TBitBtn& Knopf(quintolo::Knopf K) const {
@@ -53,6 +58,7 @@ private:
     TBitBtn& Naechster_;
     std::function<QString(bool question)> boxNote_;
     std::function<int()> crossOutHint_;
+    std::unique_ptr<CrossOutQuestion> crossOut_;
 };
 
 } // namespace quintolo
