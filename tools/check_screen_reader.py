@@ -285,21 +285,48 @@ class Game:
 
 
 def cross_out(player, results, procs, program, env):
+    """The cross-out dialog as the scoring of a further five of a kind asks it (the program's
+    --score): Anna has "Einer", "Dreier" and "Chance" open. Each dialog says why it came and
+    what it takes; an entry that is no row is refused aloud, and the dialog asks again."""
+    why = r"Zweiter Quintolo: 100 Punkte\. "
+    rows = r"Welche Zeile streichen\? Offen: 1 Einer, 3 Dreier, 13 Chance\.?$"
+    first = rf"^{why}{rows}"
+    again = rf"^{why}Noch einmal: {rows}"
+
     def whole(what, mark, text):
         """The field's text is read whole, never one position of it alone."""
         cut = "|".join(re.escape(c) for c in set(text))
         player.hears(what, mark, rf"^{re.escape(text)}( selected)?\.?$",
                      absent=rf"^({cut})( selected)?\.?$")
 
+    def refused(entry, mark):
+        """Enter on a number that is no row: the next dialog, its description and the refusal,
+        each said once."""
+        refusal = rf"^{entry}: keine Zeile zum Streichen\.?$"
+        player.hears(f"{entry} refused: the dialog again", mark, r"^Welchen Spalte Streichen\? text")
+        player.hears(f"{entry} refused: the dialog asks again", mark, again)
+        player.hears(f"{entry} refused: the refusal", mark, refusal)
+        said = player.speech.since(mark)
+        results.check(f"{entry} refused: the refusal is said once, after the dialog's opening",
+                      len([t for t in said if re.search(refusal, t)]) == 1 and
+                      [i for i, t in enumerate(said) if re.search(refusal, t)][0] >
+                      [i for i, t in enumerate(said) if re.search(again, t)][0],
+                      f"said {said!r}")
+
     mark = player.speech.mark()
-    procs.start("cross-out", [program], env)
+    procs.start("cross-out", [program, "--score"], env)
     player.hears("the cross-out dialog opens", mark, r"^Welchen Spalte Streichen\? text")
     whole("the cross-out dialog opens: its field, both positions selected", mark, "__")
+    player.hears("the cross-out dialog opens: why it came and what it takes", mark, first)
+    player.type("1")
+    player.type("4")
+    refused("14", player.press("Return"))
     player.type("0")
     player.type("7")
     # Orca's Where Am I: KP_Enter.
     mark = player.press("KP_Enter")
     player.hears("Where Am I after typing 07", mark, r"^07\.?$")
+    player.hears("Where Am I after typing 07: what the dialog takes", mark, again)
     # Over the digits: each position as the cursor comes to it. Orca 48 speaks a single
     # character without its "SPEECH OUTPUT" record (its debug output has only "Speaking '7'
     # as char"): there, only that nothing else is said can be heard.
@@ -329,7 +356,16 @@ def cross_out(player, results, procs, program, env):
     player.press("BackSpace")
     mark = player.press("KP_Enter")
     player.hears("Where Am I after BackSpace", mark, r"^0_\.?$")
-    player.press("Return")
+    refused("0", player.press("Return"))
+    player.type("3")
+    mark = player.press("Return")
+    player.speech.settle()
+    said = player.speech.since(mark)
+    results.check("3 taken: nothing refused", not any("Streichen" in t for t in said),
+                  f"said {said!r}")
+    handed = procs.log_of("cross-out").strip().splitlines()
+    results.check("the three dialogs hand back '14', '0 ' and '3 '",
+                  handed[-3:] == ["'14'", "'0 '", "'3 '"], f"printed {handed!r}")
 
 
 def run(quintolo, cross_out_alone, results):
