@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
@@ -60,6 +61,7 @@ private slots:
     void everyQuestionIsANewDialog();
     void anEntryWithoutDigitsEndsInTheErrorBox();
     void aScreenReaderReadsTheField();
+    void aScreenReaderHearsWhyItCameAndOnceItIsActive();
 };
 
 void CrossOutDialogTest::initTestCase() {
@@ -213,8 +215,54 @@ void CrossOutDialogTest::aScreenReaderReadsTheField() {
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Welchen Spalte Streichen?"));
     QVERIFY(field->state().editable);
     QCOMPARE(field->text(QAccessible::Value), QStringLiteral("__"));
+    QVERIFY(field->text(QAccessible::Description).isEmpty());
     QTest::keyClick(s.dialog.meSpalte, Qt::Key_5);
     QCOMPARE(field->text(QAccessible::Value), QStringLiteral("5_"));
+}
+
+// The owner's description is the field's, for a screen reader alone; what is said once the
+// dialog is active is said once, with the focus in the field, and not again when the dialog
+// comes back to the front.
+void CrossOutDialogTest::aScreenReaderHearsWhyItCameAndOnceItIsActive() {
+    const QString why = QStringLiteral("Zweiter Quintolo: 100 Punkte. Welche Zeile streichen? "
+                                       "Offen: 1 Einer, 3 Dreier, 13 Chance");
+    int told = 0;
+    bool toldInTheActiveField = false;
+    QString description, label, shown;
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        TfrmStreichen* d = asCrossOut(modal);
+        QVERIFY(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return told > 0; }));
+        description =
+            QAccessible::queryAccessibleInterface(d->meSpalte)->text(QAccessible::Description);
+        label = d->Label1->text();
+        shown = d->meSpalte->EditText();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::qWait(50);
+        type(d, "3");
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    });
+    CrossOutSpeech speech{why, [&] {
+                              ++told;
+                              auto* d = asCrossOut(QApplication::activeModalWidget());
+                              toldInTheActiveField =
+                                  d && d->isActiveWindow() && d->meSpalte->hasFocus();
+                          }};
+    QCOMPARE(FrageSpalte(nullptr, {}, speech), std::string("3 "));
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(told, 1);
+    QVERIFY(toldInTheActiveField);
+    QCOMPARE(description, why);
+    QCOMPARE(label, QStringLiteral("Welchen Spalte Streichen?"));
+    QCOMPARE(shown, QStringLiteral("__"));
+    QCOMPARE(living<TfrmStreichen>(), 0);
 }
 
 QTEST_MAIN(CrossOutDialogTest)

@@ -1,11 +1,14 @@
 // A further five of a kind played through the real window, its dialogs answered by keys.
 
 #include "controls/digit_field.h"
+#include "controls/status_bar.h"
 #include "dialogs/cross_out_dialog.h"
 #include "support/fast_clock.h"
 #include "support/modal.h"
 #include "ui/main_window.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -43,6 +46,42 @@ ModalScript::Answer Acknowledge(QStringList& texts) {
     };
 }
 
+// What a screen reader hears of each cross-out dialog and box, as the answers find it.
+struct Heard {
+    QStringList descriptions; // each dialog's, as its field tells it
+    QStringList said;         // what the window said while a dialog was open, '|' per dialog
+    QStringList boxes;        // each box's text as read, with its note
+    QStringList announced;    // the window's messages since the last dialog
+};
+
+// Waits until the dialog is active and what it says then is said, notes what a screen reader
+// hears, then types the entry and presses Enter.
+ModalScript::Answer EnterHeard(const QString& entry, Heard& heard) {
+    return [entry, &heard](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmStreichen*>(modal);
+        QVERIFY2(dialog, qPrintable(modal->windowTitle()));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::qWait(20);
+        heard.descriptions << QAccessible::queryAccessibleInterface(dialog->meSpalte)
+                                  ->text(QAccessible::Description);
+        heard.said << heard.announced.join(QLatin1Char('|'));
+        heard.announced.clear();
+        QTest::keyClicks(dialog->meSpalte, entry);
+        QTest::keyClick(dialog->meSpalte, Qt::Key_Return);
+    };
+}
+
+ModalScript::Answer AcknowledgeHeard(Heard& heard) {
+    return [&heard](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        heard.boxes << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        heard.announced.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
 } // namespace
 
 class ExtraQuintoloTest : public QObject {
@@ -54,6 +93,8 @@ private slots:
     void crossOut_data();
     void crossOut();
     void lastRoundAsksNothing();
+    void aScreenReaderHearsWhyAndWhatIsRefused_data();
+    void aScreenReaderHearsWhyAndWhatIsRefused();
 
 private:
     // Player 1 holds 50 in row 12, 9 in row 3 and "---" in row 4; the dice show five fours.
@@ -161,6 +202,76 @@ void ExtraQuintoloTest::lastRoundAsksNothing() {
     QVERIFY(window_->StringGrid1->Cells(1, 13).isEmpty());
     QCOMPARE(window_->StringGrid1->Cells(1, 0), QStringLiteral("Anna"));
     QCOMPARE(window_->StringGrid1->Cells(1, 16), QStringLiteral("159"));
+}
+
+void ExtraQuintoloTest::aScreenReaderHearsWhyAndWhatIsRefused_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("said"); // while each dialog was open
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("no rows: each refusal said in the next dialog")
+        << QStringList{"12", "00", "14", "1"}
+        << QStringList{"", "12: Quintolo schon belegt", "00: keine Zeile zum Streichen",
+                       "14: keine Zeile zum Streichen"}
+        << QStringList{};
+    // The box says why, with the row; the next dialog says nothing more.
+    QTest::newRow("filled rows: the box says it")
+        << QStringList{"3", "04", "13"} << QStringList{"", "", ""}
+        << QStringList{"Die Spalte ist schon belegt! Dreier, Anna: schon belegt mit 9",
+                       "Die Spalte ist schon belegt! Vierer, Anna: schon gestrichen"};
+    QTest::newRow("a row, a number, a row")
+        << QStringList{"03", "99", "5"} << QStringList{"", "", "99: keine Zeile zum Streichen"}
+        << QStringList{"Die Spalte ist schon belegt! Dreier, Anna: schon belegt mit 9"};
+    QTest::newRow("taken at once") << QStringList{"7"} << QStringList{""} << QStringList{};
+}
+
+void ExtraQuintoloTest::aScreenReaderHearsWhyAndWhatIsRefused() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, boxes);
+    PrepareExtraFiveOfAKind(5);
+    Heard heard;
+    connect(window_->Statuszeile, &TStatusBar::announced, this,
+            [&heard](const QString& text) { heard.announced << text; });
+    for (const QString& entry : entries) {
+        script_->then(EnterHeard(entry, heard));
+        if (entry == QStringLiteral("3") || entry == QStringLiteral("03") ||
+            entry == QStringLiteral("04")) {
+            script_->then(AcknowledgeHeard(heard));
+        }
+    }
+    Pick(12);
+    QTRY_COMPARE(script_->pending(), 0);
+    QTRY_VERIFY(window_->btnNaechster->isVisible());
+
+    const QString open = QStringLiteral("1 Einer, 2 Zweier, 5 Fünfer, 6 Sechser, 7 3er-Pasch, "
+                                        "8 4er-Pasch, 9 Full House, 10 kl. Straße, 11 gr. "
+                                        "Straße, 13 Chance");
+    QStringList descriptions{"Zweiter Quintolo: 100 Punkte. Welche Zeile streichen? Offen: " +
+                             open};
+    while (descriptions.size() < entries.size()) {
+        descriptions << "Zweiter Quintolo: 100 Punkte. Noch einmal: Welche Zeile streichen? "
+                        "Offen: " +
+                            open;
+    }
+    QCOMPARE(heard.descriptions, descriptions);
+    QCOMPARE(heard.said, said);
+    QCOMPARE(heard.boxes, boxes);
+    // The row taken is said as a pick, and no refusal after it.
+    QVERIFY(!heard.announced.join(QLatin1Char('|')).contains(QStringLiteral("Streichen")));
+
+    // The next further five of a kind is the third, asked afresh.
+    script_->then(EnterHeard(QStringLiteral("2"), heard));
+    QTest::mouseClick(window_->btnNaechster, Qt::LeftButton);
+    QTRY_VERIFY(window_->btnWuerfeln->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !window_->Wuerfelreihe->Rollt(); }, 5000));
+    window_->Spiel.Wurf = {6, 6, 6, 6, 6};
+    heard.announced.clear();
+    Pick(12);
+    QTRY_COMPARE(script_->pending(), 0);
+    QVERIFY(heard.descriptions.last().startsWith(
+        QStringLiteral("Dritter Quintolo: 100 Punkte. Welche Zeile streichen? Offen: ")));
+    QCOMPARE(heard.said.last(), QString());
 }
 
 QTEST_MAIN(ExtraQuintoloTest)
