@@ -303,15 +303,15 @@ def cross_out(player, results, procs, program, env):
         """Enter on a number that is no row: the next dialog, its description and the refusal,
         each said once."""
         refusal = rf"^{entry}: keine Zeile zum Streichen\.?$"
-        player.hears(f"{entry} refused: the dialog again", mark, r"^Welchen Spalte Streichen\? text")
+        player.hears(f"{entry} refused: the dialog again", mark,
+                     r"^Welchen Spalte Streichen\? text")
         player.hears(f"{entry} refused: the dialog asks again", mark, again)
         player.hears(f"{entry} refused: the refusal", mark, refusal)
         said = player.speech.since(mark)
+        told = [i for i, t in enumerate(said) if re.search(refusal, t)]
+        asked = [i for i, t in enumerate(said) if re.search(again, t)]
         results.check(f"{entry} refused: the refusal is said once, after the dialog's opening",
-                      len([t for t in said if re.search(refusal, t)]) == 1 and
-                      [i for i, t in enumerate(said) if re.search(refusal, t)][0] >
-                      [i for i, t in enumerate(said) if re.search(again, t)][0],
-                      f"said {said!r}")
+                      len(told) == 1 and asked and told[0] > asked[0], f"said {said!r}")
 
     mark = player.speech.mark()
     procs.start("cross-out", [program, "--score"], env)

@@ -17,8 +17,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
