@@ -1,8 +1,9 @@
 #pragma once
 // Under a Wayland compositor the game is never told that one of its windows was minimised, and
 // cannot map it again itself; what it may do is ask the compositor to activate a window
-// (xdg-activation, with the serial of the player's latest press), and mutter and kwin bring an
-// activated window back from being minimised.
+// (xdg-activation, with the serial of the player's latest press), and an activated window comes
+// back from being minimised (mutter grants the request for the press that gave the requesting
+// window the keyboard).
 
 class QWindow;
 
