@@ -1,5 +1,6 @@
 #include "desktop/modal_return.h"
 
+#include "desktop/wayland_activation.h"
 #include "desktop/x11_connection.h"
 #include "desktop/x11_reply.h"
 
@@ -150,8 +151,10 @@ void standForMainWindow(QWidget* dialog) {
     if (!watching && qApp) {
         watching = true;
         // A click on the blocked main window or its task-bar entry gives it the focus first.
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                         [] { bringBackMinimisedModal(); });
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
+            bringBackMinimisedModal();
+            askModalBackOnWayland(focus);
+        });
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                          [] { bringBackMinimisedModal(); });
         static TurnedTo turnedTo;
