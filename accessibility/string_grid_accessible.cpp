@@ -65,7 +65,12 @@ public:
             return s;
         }
         s.readOnly = true;
-        if (grid_->cellRect(col_, row_).isEmpty() || !grid_->isVisible()) {
+        // A seat that does not play is not shown to assistive technology, but for the current
+        // cell when it stands there.
+        const bool current = grid_->Col() == col_ && grid_->Row() == row_;
+        const bool seat = col_ > 0 && col_ <= grid_->playedColumns();
+        if (grid_->cellRect(col_, row_).isEmpty() || !grid_->isVisible() ||
+            (col_ > 0 && !seat && !current)) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -200,14 +205,18 @@ QAccessibleInterface* StringGridAccessible::focusChild() const {
 }
 
 QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+    // A reader that gathers a row through the table (Orca reads the whole row when the focus
+    // moves to another one) finds the current cell's column alone: the cell is heard without
+    // the other players' cells of its row. Every cell stays a child of the table.
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount() ||
+        column + 1 != grid()->Col()) {
         return nullptr;
     }
     return gridCell(column + 1, row + 1);
 }
 
 int StringGridAccessible::columnCount() const {
-    return Cols - 1;
+    return grid()->playedColumns();
 }
 
 int StringGridAccessible::rowCount() const {
@@ -303,6 +312,12 @@ void StringGridAccessible::cellNamesChanged(const QRect& cells) {
             }
         }
     }
+}
+
+void StringGridAccessible::columnsChanged() {
+    QAccessibleTableModelChangeEvent reset(grid(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    cellNamesChanged(QRect(QPoint(1, 1), QPoint(Cols - 1, Rows - 1)));
 }
 
 void StringGridAccessible::currentCellChanged() {

@@ -171,6 +171,7 @@ void TStringGrid::setCursor(const Cursor& c) {
     // Only the cells whose highlight or focus frame changes are painted again.
     update(before | rangeRect(Selection()));
     if (currentMoved) {
+        sideCol_ = 0;
         announceFocus();
     }
 }
@@ -463,7 +464,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     pickStart_ = {col_, row_};
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier) {
-        browse(event->key()) ? event->accept() : event->ignore();
+        browse(event->key()) || readSide(event->key()) ? event->accept() : event->ignore();
+        return;
+    }
+    if (mods == (Qt::AltModifier | Qt::ShiftModifier)) {
+        browseToStop(event->key()) ? event->accept() : event->ignore();
         return;
     }
     if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
@@ -563,6 +568,59 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 
 void TStringGrid::setBrowseColumn(int col) {
     browseCol_ = std::clamp(col, 1, LastCol);
+    sideCol_ = 0;
+}
+
+void TStringGrid::setBrowseStops(std::function<bool(int row)> isBrowseStop) {
+    isBrowseStop_ = std::move(isBrowseStop);
+}
+
+void TStringGrid::setPlayedColumns(int count) {
+    count = std::clamp(count, 1, LastCol);
+    if (count == playedCols_) {
+        return;
+    }
+    playedCols_ = count;
+    sideCol_ = 0;
+    if (QAccessible::isActive()) {
+        if (auto* table = dynamic_cast<StringGridAccessibleUpdates*>(
+                QAccessible::queryAccessibleInterface(this))) {
+            table->columnsChanged();
+        }
+    }
+}
+
+bool TStringGrid::browseToStop(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) {
+        return false;
+    }
+    const bool up = key == Qt::Key_Up;
+    const int step = up ? -1 : 1;
+    for (int row = row_ + step; row >= 1 && row <= LastRow; row += step) {
+        if (isBrowseStop_ && isBrowseStop_(row)) {
+            moveCurrent(browseCol_, row, false);
+            return true;
+        }
+    }
+    emit noBrowseStop(up);
+    return true;
+}
+
+bool TStringGrid::readSide(int key) {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) {
+        return false;
+    }
+    if (playedCols_ < 2) {
+        emit sideCellRead(0, row_);
+        return true;
+    }
+    const int from = sideCol_ >= 1 && sideCol_ <= playedCols_
+                         ? sideCol_
+                         : std::clamp(browseCol_, 1, playedCols_);
+    const int step = key == Qt::Key_Right ? 1 : -1;
+    sideCol_ = (from - 1 + step + playedCols_) % playedCols_ + 1;
+    emit sideCellRead(sideCol_, row_);
+    return true;
 }
 
 bool TStringGrid::browse(int key) {
@@ -676,6 +734,9 @@ QString comingInMessage(const TStringGrid& grid, int col, int row, bool byTab) {
 QString TStringGrid::accessibleCellText(int col, int row) const {
     if (!isPlayCell(col, row)) {
         return Cells(col, row);
+    }
+    if (col > playedCols_) {
+        return Cells(0, row) + QStringLiteral(", kein Spieler");
     }
     QString text = Cells(col, row);
     const bool played = !Cells(col, 0).isEmpty();
