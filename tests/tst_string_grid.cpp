@@ -931,9 +931,9 @@ void StringGridTest::browseStops_data() {
                                             << "key Alt+Shift+Up" << QPoint(1, 1) << "up";
     QTest::newRow("the last row, downwards") << "stops 16; browse 2; key Alt+End"
                                              << "key Alt+Shift+Down" << QPoint(2, 16) << "down";
-    QTest::newRow("no stops at all") << "stops; browse 2"
-                                     << "key Alt+Shift+Down; key Alt+Shift+Up" << QPoint(1, 1)
-                                     << "down up";
+    QTest::newRow("no stops at all")
+        << "stops; browse 2"
+        << "key Alt+Shift+Down; key Alt+Shift+Up" << QPoint(1, 1) << "down up";
     QTest::newRow("from another column into the browse column")
         << "stops 5,12; click 6,8; browse 2"
         << "key Alt+Shift+Down" << QPoint(2, 12) << "";
@@ -973,24 +973,32 @@ void StringGridTest::sideReads_data() {
     QTest::addColumn<QString>("reads"); // "col,row" each
 
     QTest::newRow("one player: no other column") << "played 1; browse 1"
-                                                 << "key Alt+Right; key Alt+Left" << "0,1 0,1";
+                                                 << "key Alt+Right; key Alt+Left"
+                                                 << "0,1 0,1";
     QTest::newRow("two players, right wraps") << "played 2; browse 1; key Alt+Down*8"
-                                              << "key Alt+Right*3" << "2,9 1,9 2,9";
+                                              << "key Alt+Right*3"
+                                              << "2,9 1,9 2,9";
     QTest::newRow("two players, from the second") << "played 2; browse 2"
-                                                   << "key Alt+Left*2" << "1,1 2,1";
+                                                  << "key Alt+Left*2"
+                                                  << "1,1 2,1";
     QTest::newRow("four players, right from the third") << "played 4; browse 3"
-                                                        << "key Alt+Right*3" << "4,1 1,1 2,1";
+                                                        << "key Alt+Right*3"
+                                                        << "4,1 1,1 2,1";
     QTest::newRow("four players, left wraps") << "played 4; browse 1"
-                                              << "key Alt+Left*2" << "4,1 3,1";
-    QTest::newRow("four players, back and forth")
-        << "played 4; browse 2" << "key Alt+Right; key Alt+Right; key Alt+Left" << "3,1 4,1 3,1";
+                                              << "key Alt+Left*2"
+                                              << "4,1 3,1";
+    QTest::newRow("four players, back and forth") << "played 4; browse 2"
+                                                  << "key Alt+Right; key Alt+Right; key Alt+Left"
+                                                  << "3,1 4,1 3,1";
     QTest::newRow("a browse step starts again") << "played 4; browse 2"
                                                 << "key Alt+Right*2; key Alt+Down; key Alt+Right"
                                                 << "3,1 4,1 3,2";
-    QTest::newRow("a new browse column starts again")
-        << "played 4; browse 1" << "key Alt+Right*2; browse 3; key Alt+Right" << "2,1 3,1 4,1";
-    QTest::newRow("seats that do not play are left out")
-        << "played 3; click 7,5; browse 3" << "key Alt+Right*2" << "1,5 2,5";
+    QTest::newRow("a new browse column starts again") << "played 4; browse 1"
+                                                      << "key Alt+Right*2; browse 3; key Alt+Right"
+                                                      << "2,1 3,1 4,1";
+    QTest::newRow("seats that do not play are left out") << "played 3; click 7,5; browse 3"
+                                                         << "key Alt+Right*2"
+                                                         << "1,5 2,5";
 }
 
 void StringGridTest::sideReads() {
@@ -1118,8 +1126,7 @@ void StringGridTest::playedSeats() {
     const QString name = child(current.x(), current.y())->text(QAccessible::Name);
     if (current.x() <= played) {
         QCOMPARE(name, QStringLiteral("Zeile, Spieler %1: leer").arg(current.x()));
-        QCOMPARE(table->cellAt(current.y() - 1, current.x() - 1),
-                 child(current.x(), current.y()));
+        QCOMPARE(table->cellAt(current.y() - 1, current.x() - 1), child(current.x(), current.y()));
     } else {
         QCOMPARE(name, QStringLiteral("Zeile, kein Spieler"));
     }
@@ -1178,7 +1185,8 @@ void StringGridTest::accessibleCellsFollowTheGrid() {
 void StringGridTest::accessibleCellsGoWithTheGrid() {
     auto grid = std::make_unique<TStringGrid>();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid.get());
-    const QAccessible::Id cellId = QAccessible::uniqueId(iface->child(4 * TStringGrid::ColCount + 4));
+    const QAccessible::Id cellId =
+        QAccessible::uniqueId(iface->child(4 * TStringGrid::ColCount + 4));
     const QAccessible::Id headerId = QAccessible::uniqueId(iface->child(4));
     QVERIFY(QAccessible::accessibleInterface(cellId));
     grid.reset();
