@@ -2,7 +2,8 @@
 // What assistive technology sees of TStringGrid: a table whose children are all its cells in
 // rows (row 0 the column headers, column 0 the row headers), and whose table cells are the
 // play cells of the seats that play, each readable on its own with its row label and column
-// header; through the table interface only the current cell's column answers. The table's
+// header; through the table interface only the current cell's column answers with the cells
+// themselves, the other columns with stand-ins that are never shown. The table's
 // description is only what the owner sets: the grid's tooltip is for the mouse and is not read
 // again at every focus.
 
@@ -68,6 +69,8 @@ private:
     TStringGrid* grid() const;
 
     mutable std::map<int, QAccessible::Id> cellIds_;
+    // What the table interface answers outside the current cell's column, by child index.
+    mutable std::map<int, QAccessible::Id> standInIds_;
 };
 
 // The accessible object of a TStringGrid, for QAccessible::installFactory.

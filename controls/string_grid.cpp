@@ -6,6 +6,7 @@
 #include "fonts/app_font.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -667,9 +668,11 @@ bool TStringGrid::browse(int key) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     update();
-    // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself.
+    // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself. The
+    // focus that comes back with the window (a box closed) is the screen reader's to read: it
+    // reads the window and the current cell itself.
     const Qt::FocusReason reason = event->reason();
-    announceFocus(reason != Qt::MouseFocusReason,
+    announceFocus(reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason,
                   reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
 }
 
@@ -807,7 +810,9 @@ void TStringGrid::announceFocus(bool entered, bool byTab) {
     QMetaObject::invokeMethod(
         this,
         [this, entered, byTab] {
-            if (!hasFocus()) {
+            // A pick that opens a box has moved the cell: the box is heard, not the cell, which
+            // is told when the focus comes back.
+            if (!hasFocus() || QApplication::activeModalWidget()) {
                 return;
             }
             if (QAccessible::isActive()) {

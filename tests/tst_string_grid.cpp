@@ -1048,7 +1048,7 @@ void StringGridTest::accessibleTable() {
     QVERIFY(!table->cellAt(0, 8));
     QVERIFY(!table->cellAt(-1, 0));
 
-    // Through the table only the current cell's column answers.
+    // Through the table only the current cell's column answers with its cells.
     run(grid, QStringLiteral("click 2,3"));
     QAccessibleInterface* cell = table->cellAt(11, 1);
     QVERIFY(cell);
@@ -1069,8 +1069,8 @@ void StringGridTest::accessibleTable() {
              QStringLiteral("Quintolo"));
     QCOMPARE(tableCell->rowHeaderCells().first()->role(), QAccessible::RowHeader);
     QCOMPARE(table->cellAt(11, 1), cell); // the same object each time
-    QVERIFY(!table->cellAt(11, 0));
-    QVERIFY(!table->cellAt(11, 2));
+    QVERIFY(table->cellAt(11, 0)->state().invisible);
+    QCOMPARE(table->cellAt(11, 0), table->cellAt(11, 0));
 
     // Children: every cell of the grid row by row, headers included.
     QCOMPARE(iface->childCount(), 9 * 17);
@@ -1124,15 +1124,25 @@ void StringGridTest::playedSeats() {
         QCOMPARE(child(col, current.y())->state().invisible, !seat && !isCurrent);
     }
     const QString name = child(current.x(), current.y())->text(QAccessible::Name);
-    if (current.x() <= played) {
-        QCOMPARE(name, QStringLiteral("Zeile, Spieler %1: leer").arg(current.x()));
-        QCOMPARE(table->cellAt(current.y() - 1, current.x() - 1), child(current.x(), current.y()));
-    } else {
-        QCOMPARE(name, QStringLiteral("Zeile, kein Spieler"));
-    }
-    // Only the current cell's column answers through the table.
-    for (int column = 0; column < table->columnCount(); ++column) {
-        QCOMPARE(table->cellAt(current.y() - 1, column) != nullptr, column == current.x() - 1);
+    QCOMPARE(name, current.x() <= played
+                       ? QStringLiteral("Zeile, Spieler %1: leer").arg(current.x())
+                       : QStringLiteral("Zeile, kein Spieler"));
+    // Through the table only the current cell's column answers with a cell that is shown; the
+    // others, up to the last seat, with stand-ins never shown, no children of the table, whose
+    // spans and headers the platform bridge reads all the same.
+    for (int column = 0; column < TStringGrid::LastCol; ++column) {
+        QAccessibleInterface* at = table->cellAt(current.y() - 1, column);
+        QVERIFY(at);
+        QCOMPARE(at->text(QAccessible::Name), grid.accessibleCellText(column + 1, current.y()));
+        QVERIFY(at->tableCellInterface());
+        QCOMPARE(at->tableCellInterface()->rowExtent(), 1);
+        QCOMPARE(at->tableCellInterface()->columnIndex(), column);
+        if (column == current.x() - 1) {
+            QCOMPARE(at, child(current.x(), current.y()));
+        } else {
+            QVERIFY(at->state().invisible);
+            QCOMPARE(iface->indexOfChild(at), -1);
+        }
     }
 }
 
@@ -1320,6 +1330,10 @@ void StringGridTest::focusComingInIsHeard_data() {
     QTest::newRow("a named grid") << "name Punktetabelle"
                                   << ""
                                   << "tab" << named;
+    // Back with its window, after a box: the screen reader reads the cell itself.
+    QTest::newRow("back with the window") << "key Down"
+                                          << ""
+                                          << "window" << QStringList{};
 }
 
 // Only the coming in is heard this way; moves inside the grid say nothing of their own.
@@ -1343,9 +1357,21 @@ void StringGridTest::focusComingInIsHeard() {
     }
     g.write(cells);
     (comeIn == QLatin1String("backtab") ? after : before)->setFocus();
+    if (comeIn == QLatin1String("window")) {
+        g.grid->setFocus();
+    }
     QCoreApplication::processEvents();
     g.heard.clear();
-    if (comeIn == QLatin1String("tab")) {
+    if (comeIn == QLatin1String("window")) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!g.grid->hasFocus());
+        other.close();
+        g.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    } else if (comeIn == QLatin1String("tab")) {
         QTest::keyClick(before, Qt::Key_Tab);
     } else if (comeIn == QLatin1String("backtab")) {
         QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -912,15 +912,22 @@ class Session:
         self.r.check("grid: all 32 cells readable with row label and player, Anna's open "
                      "rows 'frei' with their points, in the role table cell, "
                      "with matching row/column indexes", not bad, f"wrong at {bad[:8]}")
-        # A reader gathering a row through the table finds the current cell's column alone.
+        # A reader gathering a row through the table, keeping the cells shown, finds the current
+        # cell's column alone; every position, up to the last seat, still has its span.
+        from pyatspi import STATE_SHOWING
         wrong = []
         for r in range(t.nRows):
-            at = [t.getAccessibleAt(r, c) for c in range(t.nColumns)]
-            if at[0] is None or at[0].name != self.cell(r, 0).name or \
-                    any(x is not None for x in at[1:]):
-                wrong.append(r)
-        self.r.check("grid: the table answers only the current cell's column (Anna's)",
-                     not wrong, f"wrong in rows {wrong[:8]}")
+            at = [t.getAccessibleAt(r, c) for c in range(GRID_COLUMNS - 1)]
+            shown = [c for c, x in enumerate(at) if x is not None and
+                     x.getState().contains(STATE_SHOWING)]
+            spans = {(t.getRowExtentAt(r, c), t.getColumnExtentAt(r, c))
+                     for c in range(GRID_COLUMNS - 1)}
+            if shown != [0] or at[0].name != self.cell(r, 0).name or \
+                    any(x is None for x in at[:t.nColumns]) or spans != {(1, 1)}:
+                wrong.append((r, shown, spans))
+        self.r.check("grid: through the table only the current cell's column (Anna's) is "
+                     "shown, every position with its span",
+                     not wrong, f"wrong in rows {wrong[:4]}")
         return grid, t
 
     def pick(self, row, col=0):
