@@ -68,12 +68,10 @@ public:
             return s;
         }
         s.readOnly = true;
-        // A seat that does not play is not shown to assistive technology, but for the current
-        // cell when it stands there.
-        const bool current = grid_->Col() == col_ && grid_->Row() == row_;
-        const bool seat = col_ > 0 && col_ <= grid_->playedColumns();
-        if (standIn_ || grid_->cellRect(col_, row_).isEmpty() || !grid_->isVisible() ||
-            (col_ > 0 && !seat && !current)) {
+        // A seat that does not play is not shown to assistive technology, the current cell
+        // standing there neither: it is read on its focus all the same.
+        const bool seat = col_ == 0 || col_ <= grid_->playedColumns();
+        if (standIn_ || grid_->cellRect(col_, row_).isEmpty() || !grid_->isVisible() || !seat) {
             s.invisible = true;
             s.offscreen = true;
         }

@@ -83,8 +83,7 @@ public:
     void setBrowseStops(std::function<bool(int row)> isBrowseStop);
 
     // The seats that play: columns 1..playedColumns(); LastCol until set. Assistive technology
-    // sees the table only that wide, and no header or cell of another column but the current
-    // cell.
+    // sees the table only that wide and is shown no header or cell of another column.
     int playedColumns() const { return playedCols_; }
     void setPlayedColumns(int count);
 

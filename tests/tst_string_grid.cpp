@@ -1086,7 +1086,7 @@ void StringGridTest::accessibleTable() {
 }
 
 // Assistive technology sees as many player columns as play: the headers and cells of the other
-// seats are not shown, but for the current cell standing there, which reads "kein Spieler".
+// seats are not shown, the current cell standing there neither, which reads "kein Spieler".
 void StringGridTest::playedSeats_data() {
     QTest::addColumn<int>("played");
     QTest::addColumn<QPoint>("current");
@@ -1120,8 +1120,7 @@ void StringGridTest::playedSeats() {
     for (int col = 1; col <= TStringGrid::LastCol; ++col) {
         const bool seat = col <= played;
         QCOMPARE(child(col, 0)->state().invisible, !seat);
-        const bool isCurrent = col == current.x();
-        QCOMPARE(child(col, current.y())->state().invisible, !seat && !isCurrent);
+        QCOMPARE(child(col, current.y())->state().invisible, !seat);
     }
     const QString name = child(current.x(), current.y())->text(QAccessible::Name);
     QCOMPARE(name, current.x() <= played
