@@ -114,9 +114,9 @@ QString KeysText() {
     return QStringLiteral("Tasten: 1 bis 5 Würfel rot oder nicht rot, W würfeln, n nächster, "
                           "A Augen, S Stand, O offene Zeilen, H Tipp, Strg+Z rückgängig, "
                           "Tab in die Tabelle, Pfeile wählen, Alt+Pfeile blättern, "
-                          "Alt+Umschalt+Pfeil auf oder ab zur nächsten offenen Zeile, "
-                          "Alt+Pfeil links oder rechts liest die anderen Spieler, Eingabe wählt, "
-                          "F10 Menü, F1 Spielanleitung");
+                          "Alt+Umschalt+Pfeil zur offenen Zeile, "
+                          "Alt+Pfeil links oder rechts andere Spieler, Eingabe wählt, F10 Menü, "
+                          "F1 Spielanleitung");
 }
 
 QString FilledCellText(int Zeile, const QString& Gezeigt) {
