@@ -13,7 +13,10 @@ constexpr int Rows = TStringGrid::RowCount;
 // play cells, which also answer as table cells.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    GridCellAccessible(TStringGrid* grid, int col, int row) : grid_(grid), col_(col), row_(row) {}
+    // A stand-in is what the table interface answers for a cell outside the current cell's
+    // column: the same cell, but never shown and no child of the table.
+    GridCellAccessible(TStringGrid* grid, int col, int row, bool standIn = false)
+        : grid_(grid), col_(col), row_(row), standIn_(standIn) {}
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -65,7 +68,10 @@ public:
             return s;
         }
         s.readOnly = true;
-        if (grid_->cellRect(col_, row_).isEmpty() || !grid_->isVisible()) {
+        // A seat that does not play is not shown to assistive technology, the current cell
+        // standing there neither: it is read on its focus all the same.
+        const bool seat = col_ == 0 || col_ <= grid_->playedColumns();
+        if (standIn_ || grid_->cellRect(col_, row_).isEmpty() || !grid_->isVisible() || !seat) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -111,6 +117,7 @@ private:
     QPointer<TStringGrid> grid_;
     int col_;
     int row_;
+    bool standIn_;
 };
 
 } // namespace
@@ -130,6 +137,9 @@ StringGridAccessible::StringGridAccessible(TStringGrid* grid)
 
 StringGridAccessible::~StringGridAccessible() {
     for (const auto& [index, id] : cellIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    for (const auto& [index, id] : standInIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
 }
@@ -200,14 +210,29 @@ QAccessibleInterface* StringGridAccessible::focusChild() const {
 }
 
 QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+    // A reader that gathers a row through the table (Orca reads the whole row when the focus
+    // moves to another one, keeping the cells shown) finds the current cell's column alone
+    // shown: the cell is heard without the other players' cells of its row. The other
+    // positions answer stand-ins, never null, as the platform bridge reads spans and headers
+    // through this for any cell (a seat that does not play too, where the current cell may
+    // stand); every cell itself stays a child of the table.
+    if (row < 0 || row >= rowCount() || column < 0 || column >= Cols - 1) {
         return nullptr;
     }
-    return gridCell(column + 1, row + 1);
+    if (column + 1 == grid()->Col()) {
+        return gridCell(column + 1, row + 1);
+    }
+    const int index = (row + 1) * Cols + column + 1;
+    auto it = standInIds_.find(index);
+    if (it == standInIds_.end()) {
+        auto* cell = new GridCellAccessible(grid(), column + 1, row + 1, true);
+        it = standInIds_.emplace(index, QAccessible::registerAccessibleInterface(cell)).first;
+    }
+    return QAccessible::accessibleInterface(it->second);
 }
 
 int StringGridAccessible::columnCount() const {
-    return Cols - 1;
+    return grid()->playedColumns();
 }
 
 int StringGridAccessible::rowCount() const {
@@ -303,6 +328,12 @@ void StringGridAccessible::cellNamesChanged(const QRect& cells) {
             }
         }
     }
+}
+
+void StringGridAccessible::columnsChanged() {
+    QAccessibleTableModelChangeEvent reset(grid(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    cellNamesChanged(QRect(QPoint(1, 1), QPoint(Cols - 1, Rows - 1)));
 }
 
 void StringGridAccessible::currentCellChanged() {

@@ -1,7 +1,9 @@
 #pragma once
 // What assistive technology sees of TStringGrid: a table whose children are all its cells in
 // rows (row 0 the column headers, column 0 the row headers), and whose table cells are the
-// play cells, each readable on its own with its row label and column header. The table's
+// play cells of the seats that play, each readable on its own with its row label and column
+// header; through the table interface only the current cell's column answers with the cells
+// themselves, the other columns with stand-ins that are never shown. The table's
 // description is only what the owner sets: the grid's tooltip is for the mouse and is not read
 // again at every focus.
 
@@ -31,7 +33,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    // QAccessibleTableInterface: rows and columns count the play cells only.
+    // QAccessibleTableInterface: rows and columns count the play cells of the played seats.
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
@@ -61,11 +63,14 @@ public:
     void cellTextChanged(int col, int row) override;
     void cellNamesChanged(const QRect& cells) override;
     void currentCellChanged() override;
+    void columnsChanged() override;
 
 private:
     TStringGrid* grid() const;
 
     mutable std::map<int, QAccessible::Id> cellIds_;
+    // What the table interface answers outside the current cell's column, by child index.
+    mutable std::map<int, QAccessible::Id> standInIds_;
 };
 
 // The accessible object of a TStringGrid, for QAccessible::installFactory.

@@ -6,6 +6,7 @@
 #include "fonts/app_font.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -171,6 +172,7 @@ void TStringGrid::setCursor(const Cursor& c) {
     // Only the cells whose highlight or focus frame changes are painted again.
     update(before | rangeRect(Selection()));
     if (currentMoved) {
+        sideCol_ = 0;
         announceFocus();
     }
 }
@@ -463,7 +465,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     pickStart_ = {col_, row_};
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier) {
-        browse(event->key()) ? event->accept() : event->ignore();
+        browse(event->key()) || readSide(event->key()) ? event->accept() : event->ignore();
+        return;
+    }
+    if (mods == (Qt::AltModifier | Qt::ShiftModifier)) {
+        browseToStop(event->key()) ? event->accept() : event->ignore();
         return;
     }
     if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
@@ -563,6 +569,59 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 
 void TStringGrid::setBrowseColumn(int col) {
     browseCol_ = std::clamp(col, 1, LastCol);
+    sideCol_ = 0;
+}
+
+void TStringGrid::setBrowseStops(std::function<bool(int row)> isBrowseStop) {
+    isBrowseStop_ = std::move(isBrowseStop);
+}
+
+void TStringGrid::setPlayedColumns(int count) {
+    count = std::clamp(count, 1, LastCol);
+    if (count == playedCols_) {
+        return;
+    }
+    playedCols_ = count;
+    sideCol_ = 0;
+    if (QAccessible::isActive()) {
+        if (auto* table = dynamic_cast<StringGridAccessibleUpdates*>(
+                QAccessible::queryAccessibleInterface(this))) {
+            table->columnsChanged();
+        }
+    }
+}
+
+bool TStringGrid::browseToStop(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) {
+        return false;
+    }
+    const bool up = key == Qt::Key_Up;
+    const int step = up ? -1 : 1;
+    for (int row = row_ + step; row >= 1 && row <= LastRow; row += step) {
+        if (isBrowseStop_ && isBrowseStop_(row)) {
+            moveCurrent(browseCol_, row, false);
+            return true;
+        }
+    }
+    emit noBrowseStop(up);
+    return true;
+}
+
+bool TStringGrid::readSide(int key) {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) {
+        return false;
+    }
+    if (playedCols_ < 2) {
+        emit sideCellRead(0, row_);
+        return true;
+    }
+    const int from = sideCol_ >= 1 && sideCol_ <= playedCols_
+                         ? sideCol_
+                         : std::clamp(browseCol_, 1, playedCols_);
+    const int step = key == Qt::Key_Right ? 1 : -1;
+    sideCol_ = (from - 1 + step + playedCols_) % playedCols_ + 1;
+    emit sideCellRead(sideCol_, row_);
+    return true;
 }
 
 bool TStringGrid::browse(int key) {
@@ -609,9 +668,11 @@ bool TStringGrid::browse(int key) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     update();
-    // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself.
+    // A click is a pick, and the pick is heard; a focus from the keyboard is heard itself. The
+    // focus that comes back with the window (a box closed) is the screen reader's to read: it
+    // reads the window and the current cell itself.
     const Qt::FocusReason reason = event->reason();
-    announceFocus(reason != Qt::MouseFocusReason,
+    announceFocus(reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason,
                   reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
 }
 
@@ -676,6 +737,9 @@ QString comingInMessage(const TStringGrid& grid, int col, int row, bool byTab) {
 QString TStringGrid::accessibleCellText(int col, int row) const {
     if (!isPlayCell(col, row)) {
         return Cells(col, row);
+    }
+    if (col > playedCols_) {
+        return Cells(0, row) + QStringLiteral(", kein Spieler");
     }
     QString text = Cells(col, row);
     const bool played = !Cells(col, 0).isEmpty();
@@ -746,7 +810,9 @@ void TStringGrid::announceFocus(bool entered, bool byTab) {
     QMetaObject::invokeMethod(
         this,
         [this, entered, byTab] {
-            if (!hasFocus()) {
+            // A pick that opens a box has moved the cell: the box is heard, not the cell, which
+            // is told when the focus comes back.
+            if (!hasFocus() || QApplication::activeModalWidget()) {
                 return;
             }
             if (QAccessible::isActive()) {

@@ -26,6 +26,8 @@ public:
     virtual void cellNamesChanged(const QRect& cells) = 0;
     // The current cell has changed, or the focus has come to it.
     virtual void currentCellChanged() = 0;
+    // The played columns have changed: the table's width, and which cells are shown.
+    virtual void columnsChanged() = 0;
 
 protected:
     ~StringGridAccessibleUpdates() = default;
@@ -75,11 +77,21 @@ public:
     // current cell there, row by row or a page, and raise no pick. Column 1 until set.
     int browseColumn() const { return browseCol_; }
     void setBrowseColumn(int col);
+    // Alt+Shift+Up and Alt+Shift+Down move the current cell, as the browse keys do, to the
+    // previous or next row above or below it that isBrowseStop(row) accepts, in the browse
+    // column; where there is none, the cell stays and noBrowseStop(up) is raised.
+    void setBrowseStops(std::function<bool(int row)> isBrowseStop);
+
+    // The seats that play: columns 1..playedColumns(); LastCol until set. Assistive technology
+    // sees the table only that wide and is shown no header or cell of another column.
+    int playedColumns() const { return playedCols_; }
+    void setPlayedColumns(int count);
 
     // What assistive technology reads for a play cell: "row label, column header: text", an
     // empty cell read as emptyCellText(col, row) ("leer" unless the owner says otherwise), a
     // filled one as filledCellText(row, shown text) where the owner gives one, else as shown;
-    // without the column header where it is empty, and nothing for an empty cell there.
+    // without the column header where it is empty, and nothing for an empty cell there; a cell
+    // of a seat that does not play as "row label, kein Spieler".
     QString accessibleCellText(int col, int row) const;
     void setEmptyCellText(std::function<QString(int col, int row)> text);
     void setFilledCellText(std::function<QString(int row, const QString& shown)> text);
@@ -91,6 +103,12 @@ signals:
     // A pick: raised by the mouse and keyboard actions that choose a row, and by Enter and
     // Space on the current cell; read Row() for it.
     void OnClick();
+    // Alt+Right or Alt+Left: the same row of the next played column right or left of the one
+    // read last, wrapping, from the browse column on whenever the current cell has moved or the
+    // browse column has been set; col is 0 when no other column plays. The current cell stays.
+    void sideCellRead(int col, int row);
+    // Alt+Shift+Up (up) or Alt+Shift+Down found no browse stop on its way.
+    void noBrowseStop(bool up);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -152,6 +170,10 @@ private:
     // Alt with a moving key: the current cell moves in the browse column without a pick; false
     // for a key that does not browse.
     bool browse(int key);
+    // Alt+Shift with Up or Down: to the next browse stop that way; false for another key.
+    bool browseToStop(int key);
+    // Alt with Left or Right: reads the next played column that way; false for another key.
+    bool readSide(int key);
 
     // Tells assistive technology of a written cell, and of the focus on the current cell;
     // entered: the focus has just come into the grid; byTab: with Tab or Shift+Tab.
@@ -178,6 +200,10 @@ private:
     bool justPressed_ = false;
     QPoint pickStart_{1, 1};
     int browseCol_ = 1;
+    int playedCols_ = LastCol;
+    // The column Alt+Left/Right read last; 0 to start again from the browse column.
+    int sideCol_ = 0;
+    std::function<bool(int row)> isBrowseStop_;
     std::function<QString(int col, int row)> emptyCellText_;
     std::function<QString(int row, const QString& shown)> filledCellText_;
 };

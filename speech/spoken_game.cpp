@@ -21,6 +21,12 @@ SpokenGame::SpokenGame(QWidget& window, Spielsitzung& session, TStringGrid& grid
         return OpenCellText(session_.Spiel(), col, row, session_.Rollt());
     });
     grid_.setFilledCellText(FilledCellText);
+    grid_.setBrowseStops([this](int row) { return IsOpenRow(session_.Spiel(), row); });
+    connect(&grid_, &TStringGrid::sideCellRead, this, [this](int col, int row) {
+        bar_.announce(col == 0 ? NoOtherPlayerText() : grid_.accessibleCellText(col, row));
+    });
+    connect(&grid_, &TStringGrid::noBrowseStop, this,
+            [this](bool up) { bar_.announce(NoOpenRowText(up)); });
     window.setAccessibleDescription(KeysText());
     session_.addListener(*this);
     window.installEventFilter(this);
@@ -47,12 +53,14 @@ void SpokenGame::rollEnded(bool moved) {
 
 void SpokenGame::gameStarted(bool resumed) {
     resumed_ = resumed;
+    grid_.setPlayedColumns(session_.Spiel().Spielerzahl);
 }
 
 void SpokenGame::turnStarted() {
     const Spielstand& S = session_.Spiel();
     bonusBefore_ = S.Wertung.at(S.Spieler).Bonus;
     TStringGrid& grid = grid_;
+    grid.setPlayedColumns(S.Spielerzahl);
     grid.setBrowseColumn(S.Spieler);
     grid.accessibleCellTextsChanged();
     // The grid's current cell is where the player's first key in the grid starts from.
@@ -86,16 +94,18 @@ void SpokenGame::gameEnded() {
 
 bool SpokenGame::eventFilter(QObject* watched, QEvent* event) {
     // A key W or n that no control took, with Alt or without: said why it does nothing when
-    // the game does not offer its button now. A plain A or S that no control took: the dice,
-    // and the whole state.
+    // the game does not offer its button now. A plain A, S or O that no control took: the dice,
+    // the whole state, and the player's open rows.
     if (watched == &window_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();
         if ((mods & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_S)) {
+            (key->key() == Qt::Key_A || key->key() == Qt::Key_S || key->key() == Qt::Key_O)) {
             const Spielstand& S = session_.Spiel();
-            bar_.announce(key->key() == Qt::Key_A ? DiceText(S, session_.Rollt())
-                                                  : StateText(S, session_.Rollt()));
+            const bool Rollt = session_.Rollt();
+            bar_.announce(key->key() == Qt::Key_A   ? DiceText(S, Rollt)
+                          : key->key() == Qt::Key_S ? StateText(S, Rollt)
+                                                    : OpenRowsText(S, Rollt));
             return true;
         }
         if (mods == Qt::NoModifier || mods == Qt::AltModifier) {

@@ -4,10 +4,12 @@
 // nicht rot"), a roll that moved no die, the round, player and place in the sheet of every new
 // turn, the whole state of a resumed game, each pick with the bonus it earned and the player's
 // new total, a pick taken back, the end of the game with every total, the winner and the places
-// in the best list, and why a key W or n does nothing; the dice on key A and the whole state on
-// key S. It names the score grid and tells the window's keys in its description, reads an open
-// row of the player whose turn it is with the points it would score, a crossed-out row as
-// "gestrichen", and lets the grid's browse keys follow that player's column.
+// in the best list, and why a key W or n does nothing; the dice on key A, the whole state on
+// key S and the player's open rows on key O. It names the score grid and tells the window's
+// keys in its description, reads an open row of the player whose turn it is with the points it
+// would score, a crossed-out row as "gestrichen", lets the grid's browse keys follow that
+// player's column and stop at that player's open rows, shows assistive technology only the
+// seats that play, and says the other players' cells that Alt+Left and Alt+Right ask for.
 
 #include "game/game_listener.h"
 

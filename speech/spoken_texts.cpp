@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace quintolo {
 namespace {
@@ -111,8 +112,10 @@ QString StateText(const Spielstand& S, bool Rollt) {
 
 QString KeysText() {
     return QStringLiteral("Tasten: 1 bis 5 Würfel rot oder nicht rot, W würfeln, n nächster, "
-                          "A Augen, S Stand, H Tipp, Strg+Z rückgängig, Tab in die Tabelle, "
-                          "Pfeile wählen, Alt+Pfeile blättern, Eingabe wählt, F10 Menü, "
+                          "A Augen, S Stand, O offene Zeilen, H Tipp, Strg+Z rückgängig, "
+                          "Tab in die Tabelle, Pfeile wählen, Alt+Pfeile blättern, "
+                          "Alt+Umschalt+Pfeil zur offenen Zeile, "
+                          "Alt+Pfeil links oder rechts andere Spieler, Eingabe wählt, F10 Menü, "
                           "F1 Spielanleitung");
 }
 
@@ -229,6 +232,47 @@ QString OpenCellText(const Spielstand& S, int Spalte, int Zeile, bool Rollt) {
         return QStringLiteral("frei");
     }
     return QStringLiteral("frei, %1").arg(BerechnePunkte(S.Wurf, Zeile));
+}
+
+bool IsOpenRow(const Spielstand& S, int Zeile) {
+    return S.Spieler >= 1 && S.Spieler <= MaxSpieler && Zeile >= ErsteZeile &&
+           Zeile <= LetzteZeile && Wert(Column(S, S.Spieler), Zeile) == Offen;
+}
+
+QString OpenRowsText(const Spielstand& S, bool Rollt) {
+    std::vector<int> open;
+    for (int Zeile = ErsteZeile; Zeile <= LetzteZeile; ++Zeile) {
+        if (IsOpenRow(S, Zeile)) {
+            open.push_back(Zeile);
+        }
+    }
+    if (open.empty()) {
+        return QStringLiteral("keine offene Zeile");
+    }
+    QStringList rows;
+    // While the dice roll, or once the turn's row is picked, no roll is on offer.
+    if (Rollt || S.Gewertet) {
+        for (const int Zeile : open) {
+            rows << Label(Zeile);
+        }
+        return QStringLiteral("offen: ") + rows.join(QStringLiteral(", "));
+    }
+    std::stable_sort(open.begin(), open.end(), [&S](int a, int b) {
+        return BerechnePunkte(S.Wurf, a) > BerechnePunkte(S.Wurf, b);
+    });
+    for (const int Zeile : open) {
+        rows << Label(Zeile) + QStringLiteral(" %1").arg(BerechnePunkte(S.Wurf, Zeile));
+    }
+    return rows.join(QStringLiteral(", "));
+}
+
+QString NoOtherPlayerText() {
+    return QStringLiteral("kein anderer Spieler");
+}
+
+QString NoOpenRowText(bool up) {
+    return up ? QStringLiteral("keine offene Zeile darüber")
+              : QStringLiteral("keine offene Zeile darunter");
 }
 
 QString RefusedKeyText(const Spielstand& S, Knopf K) {

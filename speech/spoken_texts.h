@@ -62,6 +62,23 @@ QString BoxNote(const Spielstand& S, bool question);
 // the dice roll; else empty.
 QString OpenCellText(const Spielstand& S, int Spalte, int Zeile, bool Rollt);
 
+// Whether a row is an open scoring row of the player whose turn it is.
+bool IsOpenRow(const Spielstand& S, int Zeile);
+
+// The open scoring rows of the player whose turn it is, on key O: highest worth first (ties in
+// the sheet's order), "Full House 25, Chance 19, Dreier 9, Einer 0"; while the dice roll or
+// after the turn's pick, in the sheet's order, "offen: Einer, Zweier, Chance"; none open:
+// "keine offene Zeile".
+QString OpenRowsText(const Spielstand& S, bool Rollt);
+
+// Another player's cell of the current row asked for with Alt+Left or Alt+Right, when no
+// other player plays: "kein anderer Spieler".
+QString NoOtherPlayerText();
+
+// Alt+Shift+Up or Alt+Shift+Down found no open row of the player that way: "keine offene
+// Zeile darüber", "keine offene Zeile darunter".
+QString NoOpenRowText(bool up);
+
 // Why a button's key does nothing now ("Würfeln: kein Wurf mehr"), or empty when the game
 // offers the button.
 QString RefusedKeyText(const Spielstand& S, Knopf K);

@@ -8,6 +8,7 @@
 #include "support/window_fixtures.h"
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -44,6 +45,20 @@ bool IsDiceText(const QString& m) {
            m.contains(QLatin1String("; rot: Würfel")) || m.contains(QLatin1String("rollen"));
 }
 
+// Anna's sheet holds every row but "Einer", "Dreier", "Full House" and "Chance"; her roll is
+// three threes and two fives.
+void FillAllBut4(TfrmQuintolo& w) {
+    TWertung& anna = w.Spiel.Wertung[1];
+    for (int row = 1; row <= 13; ++row) {
+        if (row != 1 && row != 3 && row != 9 && row != 13) {
+            anna.Zeilen[static_cast<std::size_t>(row)] = 0;
+            w.StringGrid1->setCells(1, row, QStringLiteral("---"));
+        }
+    }
+    w.Spiel.Wurf = {3, 3, 3, 5, 5};
+    w.StringGrid1->accessibleCellTextsChanged();
+}
+
 } // namespace
 
 class SpokenGameTest : public QObject {
@@ -64,6 +79,11 @@ private slots:
     void openRowsOfferNoPointsWhileTheDiceRoll();
     void aPickThatEarnsTheBonusNamesIt();
     void theWindowTellsEveryKeyOfItsOwn();
+    void openRowsOnKeyO_data();
+    void openRowsOnKeyO();
+    void altShiftStepsToThePlayersOpenRows();
+    void otherPlayersOnAltLeftRight_data();
+    void otherPlayersOnAltLeftRight();
 };
 
 void SpokenGameTest::theGridIsNamed() {
@@ -466,7 +486,8 @@ void SpokenGameTest::theWindowTellsEveryKeyOfItsOwn() {
     auto w = StartWindow(script, {QStringLiteral("Anna")});
     QVERIFY(w);
     const QString told = w->accessibleDescription();
-    QStringList keys{"1 bis 5", "W ", "n ", "A ", "S "};
+    QStringList keys{"1 bis 5",        "W ", "n ", "A ", "S ", "O ", "Alt+Umschalt+Pfeil",
+                     "Alt+Pfeil links"};
     for (const QAction* action : w->actions()) {
         if (!action->shortcut().isEmpty()) {
             keys << action->shortcut().toString().replace(QLatin1String("Ctrl"), "Strg") + ' ';
@@ -476,6 +497,141 @@ void SpokenGameTest::theWindowTellsEveryKeyOfItsOwn() {
     for (const QString& key : keys) {
         QVERIFY2(told.contains(key), qPrintable(key + ": " + told));
     }
+}
+
+void SpokenGameTest::openRowsOnKeyO_data() {
+    diceAndStateOnTheirKeys_data();
+}
+
+// O is heard wherever the focus is in the main window: the player's open rows by what the roll
+// scores there, in the sheet's order while the dice roll and after the pick; it changes nothing.
+void SpokenGameTest::openRowsOnKeyO() {
+    QFETCH(QString, focus);
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bert")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    FillAllBut4(*w);
+    QWidget* target = focus == "grid"     ? static_cast<QWidget*>(w->StringGrid1)
+                      : focus == "button" ? static_cast<QWidget*>(w->btnWuerfeln)
+                      : focus == "die"    ? static_cast<QWidget*>(w->Wuerfelreihe->Wuerfel(2))
+                                          : static_cast<QWidget*>(w.get());
+    target->setFocus(Qt::TabFocusReason);
+    const QPoint cell(w->StringGrid1->Col(), w->StringGrid1->Row());
+    Heard h(*w);
+    QTest::keyClick(target, Qt::Key_O);
+    QCOMPARE(h.take(), QStringList{"Full House 25, Chance 19, Dreier 9, Einer 0"});
+    QCOMPARE(QPoint(w->StringGrid1->Col(), w->StringGrid1->Row()), cell);
+    QVERIFY(!w->Spiel.Gewertet);
+
+    QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
+    QTest::mouseClick(w->btnWuerfeln, Qt::LeftButton);
+    QVERIFY(w->Sitzung.Rollt());
+    target->setFocus(Qt::TabFocusReason);
+    h.take();
+    QTest::keyClick(target, Qt::Key_O);
+    QCOMPARE(h.take(), QStringList{"offen: Einer, Dreier, Full House, Chance"});
+    QVERIFY(WaitForRest(*w));
+
+    ClickCell(*w, 1, 13);
+    QTRY_VERIFY(w->Spiel.Gewertet);
+    target->setFocus(Qt::TabFocusReason);
+    h.take();
+    QTest::keyClick(target, Qt::Key_O);
+    QCOMPARE(h.take(), QStringList{"offen: Einer, Dreier, Full House"});
+}
+
+// Alt+Shift+Up/Down step over the player's filled rows, not another player's, without a pick;
+// at either end the cell stays and the bar says why.
+void SpokenGameTest::altShiftStepsToThePlayersOpenRows() {
+    ModalScript script;
+    auto w = StartWindow(script, {QStringLiteral("Anna"), QStringLiteral("Bert")});
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    FillAllBut4(*w);
+    TStringGrid* grid = w->StringGrid1;
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(2, 1); // Bert's column, whose rows are all open
+    Heard h(*w);
+    const auto row = [grid](Qt::Key key) {
+        QTest::keyClick(grid, key, Qt::AltModifier | Qt::ShiftModifier);
+        return QPoint(grid->Col(), grid->Row());
+    };
+    QCOMPARE(row(Qt::Key_Down), QPoint(1, 3));
+    QCOMPARE(row(Qt::Key_Down), QPoint(1, 9));
+    QCOMPARE(row(Qt::Key_Down), QPoint(1, 13));
+    QCOMPARE(h.take(), QStringList());
+    QCOMPARE(row(Qt::Key_Down), QPoint(1, 13));
+    QCOMPARE(h.take(), QStringList{"keine offene Zeile darunter"});
+    QCOMPARE(row(Qt::Key_Up), QPoint(1, 9));
+    QCOMPARE(row(Qt::Key_Up), QPoint(1, 3));
+    QCOMPARE(row(Qt::Key_Up), QPoint(1, 1));
+    QCOMPARE(row(Qt::Key_Up), QPoint(1, 1));
+    QCOMPARE(h.take(), QStringList{"keine offene Zeile darüber"});
+    QVERIFY(!w->Spiel.Gewertet);
+    // From the sum rows upwards.
+    QTest::keyClick(grid, Qt::Key_End, Qt::AltModifier);
+    QCOMPARE(row(Qt::Key_Up), QPoint(1, 13));
+    QCOMPARE(h.take(), QStringList());
+    QVERIFY(!w->Spiel.Gewertet);
+}
+
+void SpokenGameTest::otherPlayersOnAltLeftRight_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("keys"); // R or L for Alt+Right, Alt+Left; D for Alt+Down
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("one player") << QStringList{"Anna"} << "RL"
+                                << QStringList{"kein anderer Spieler", "kein anderer Spieler"};
+    QTest::newRow("two players") << QStringList{"Anna", "Bert"} << "RRL"
+                                 << QStringList{"Full House, Bert: 25",
+                                                "Full House, Anna: frei, 25",
+                                                "Full House, Bert: 25"};
+    QTest::newRow("four players, right")
+        << QStringList{"Anna", "Bert", "Cleo", "Dora"} << "RRRR"
+        << QStringList{"Full House, Bert: 25", "Full House, Cleo: leer", "Full House, Dora: leer",
+                       "Full House, Anna: frei, 25"};
+    QTest::newRow("four players, left, a browse step starts again")
+        << QStringList{"Anna", "Bert", "Cleo", "Dora"} << "LLDL"
+        << QStringList{"Full House, Dora: leer", "Full House, Cleo: leer",
+                       "kl. Straße, Dora: leer"};
+}
+
+// Alt+Left/Right read the other players' cells of the row through the bar, from the player
+// whose turn it is on, without moving the cell; the table is as wide as the players are many.
+void SpokenGameTest::otherPlayersOnAltLeftRight() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, heard);
+    ModalScript script;
+    auto w = StartWindow(script, names);
+    QVERIFY(w);
+    QVERIFY(WaitForRest(*w));
+    TStringGrid* grid = w->StringGrid1;
+    QCOMPARE(QAccessible::queryAccessibleInterface(grid)->tableInterface()->columnCount(),
+             names.size());
+    w->Spiel.Wurf = {3, 3, 3, 5, 5};
+    if (names.size() > 1) {
+        w->Spiel.Wertung[2].Zeilen[9] = 25;
+        grid->setCells(2, 9, QStringLiteral("25"));
+    }
+    grid->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier);
+    }
+    Heard h(*w);
+    for (const QChar key : keys) {
+        const QPoint cell(grid->Col(), grid->Row());
+        QTest::keyClick(grid,
+                        key == 'R'   ? Qt::Key_Right
+                        : key == 'L' ? Qt::Key_Left
+                                     : Qt::Key_Down,
+                        Qt::AltModifier);
+        if (key != 'D') {
+            QCOMPARE(QPoint(grid->Col(), grid->Row()), cell);
+        }
+    }
+    QCOMPARE(h.take(), heard);
+    QVERIFY(!w->Spiel.Gewertet);
 }
 
 QTEST_MAIN(SpokenGameTest)

@@ -44,6 +44,8 @@ private slots:
     void crossedOutRowsAreHeardAsCrossedOut_data();
     void crossedOutRowsAreHeardAsCrossedOut();
     void openRowsOfferNoPointsWhileTheDiceRoll();
+    void openRowsByWorth_data();
+    void openRowsByWorth();
 };
 
 void SpokenTextsTest::theDiceAreHeard_data() {
@@ -176,6 +178,65 @@ void SpokenTextsTest::openRowsOfferNoPointsWhileTheDiceRoll() {
     QCOMPARE(OpenCellText(S, 1, 5, true), QStringLiteral("frei"));
     // Another player's column offers nothing, rolling or not.
     QCOMPARE(OpenCellText(S, 2, ZeileChance, true), QString());
+}
+
+void SpokenTextsTest::openRowsByWorth_data() {
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<QList<int>>("open"); // Anna's open rows; the others hold 0 ("---") or 7
+    QTest::addColumn<QString>("state");   // "rest", "rolling" or "picked"
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("four open, by worth") << "33355" << QList<int>{1, 3, 9, 13} << "rest"
+                                         << "Full House 25, Chance 19, Dreier 9, Einer 0";
+    QTest::newRow("every row, ties in the sheet's order")
+        << "53562" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13} << "rest"
+        << "Chance 21, Fünfer 10, Sechser 6, Dreier 3, Zweier 2, Einer 0, Vierer 0, "
+           "3er-Pasch 0, 4er-Pasch 0, Full House 0, kl. Straße 0, gr. Straße 0, Quintolo 0";
+    QTest::newRow("a tie between two rows") << "22416" << QList<int>{12, 4, 2, 1} << "rest"
+                                            << "Zweier 4, Vierer 4, Einer 1, Quintolo 0";
+    QTest::newRow("one open") << "12346" << QList<int>{10} << "rest"
+                              << "kl. Straße 30";
+    QTest::newRow("a further five of a kind") << "55555" << QList<int>{5, 9, 13} << "rest"
+                                              << "Fünfer 25, Chance 25, Full House 0";
+    QTest::newRow("while the dice roll") << "33355" << QList<int>{1, 3, 9, 13} << "rolling"
+                                         << "offen: Einer, Dreier, Full House, Chance";
+    QTest::newRow("after the pick") << "33355" << QList<int>{1, 2, 13} << "picked"
+                                    << "offen: Einer, Zweier, Chance";
+    QTest::newRow("none open") << "33355" << QList<int>{} << "rest"
+                               << "keine offene Zeile";
+    QTest::newRow("none open, rolling") << "33355" << QList<int>{} << "rolling"
+                                        << "keine offene Zeile";
+}
+
+// Key O: the open rows of the player whose turn it is, highest worth first, each worth what
+// the row's cell offers; no worth while the dice roll or once the turn's row is picked.
+void SpokenTextsTest::openRowsByWorth() {
+    QFETCH(QString, faces);
+    QFETCH(QList<int>, open);
+    QFETCH(QString, state);
+    QFETCH(QString, heard);
+    Spielstand S = Round3();
+    for (int i = 0; i < 5; ++i) {
+        S.Wurf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(faces[i].digitValue());
+    }
+    for (int Zeile = ErsteZeile; Zeile <= LetzteZeile; ++Zeile) {
+        if (!open.contains(Zeile)) {
+            S.Wertung[1].Zeilen[static_cast<std::size_t>(Zeile)] = Zeile == 12 ? 50 : Zeile % 2 * 7;
+        }
+    }
+    // Bert's rows are all open: only the player whose turn it is counts.
+    S.Gewertet = state == "picked";
+    const bool rolling = state == "rolling";
+    QCOMPARE(OpenRowsText(S, rolling), heard);
+    if (state != "rest") {
+        return;
+    }
+    // Each worth is the one the row's cell offers.
+    for (const int Zeile : open) {
+        const QString offered = OpenCellText(S, 1, Zeile, false);
+        QVERIFY2(offered.startsWith(QLatin1String("frei, ")), qPrintable(offered));
+        QVERIFY2(heard.contains(QString::fromStdString(Zeilenname(Zeile)) + ' ' + offered.mid(6)),
+                 qPrintable(offered));
+    }
 }
 
 QTEST_MAIN(SpokenTextsTest)

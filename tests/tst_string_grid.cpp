@@ -70,6 +70,8 @@ QPoint parsePoint(const QString& text) {
 //   key SEQ[*N]                                                    key presses, e.g. Shift+Down*3
 //   repeat SEQ*N                                                   one press and N auto-repeats
 //   browse C                                        the column that the Alt keys browse in
+//   stops R,R,...                     the rows that Alt+Shift+Up/Down stop at (none: "stops")
+//   played N                                               the seats that play: columns 1..N
 void run(TStringGrid& grid, const QString& script) {
     for (const QString& rawStep : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString step = rawStep.trimmed();
@@ -95,6 +97,14 @@ void run(TStringGrid& grid, const QString& script) {
             }
         } else if (verb == QLatin1String("browse")) {
             grid.setBrowseColumn(arg.toInt());
+        } else if (verb == QLatin1String("stops")) {
+            QList<int> rows;
+            for (const QString& row : arg.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                rows << row.toInt();
+            }
+            grid.setBrowseStops([rows](int row) { return rows.contains(row); });
+        } else if (verb == QLatin1String("played")) {
+            grid.setPlayedColumns(arg.toInt());
         } else if (verb == QLatin1String("click") || verb == QLatin1String("clickat")) {
             QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, pos());
         } else if (verb == QLatin1String("press") || verb == QLatin1String("pressat")) {
@@ -170,7 +180,13 @@ private slots:
     void painting();
     void textIsClippedToItsCell();
 
+    void browseStops_data();
+    void browseStops();
+    void sideReads_data();
+    void sideReads();
     void accessibleTable();
+    void playedSeats_data();
+    void playedSeats();
     void accessibleCellsFollowTheGrid();
     void accessibleCellsGoWithTheGrid();
     void tooltipIsNotTheDescription();
@@ -893,6 +909,123 @@ void StringGridTest::textIsClippedToItsCell() {
     }
 }
 
+// Alt+Shift+Up/Down step over the rows that are no stop to the next one that way, in the browse
+// column and without a pick; where none is left, the cell stays and the grid says so.
+void StringGridTest::browseStops_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<QString>("missing"); // noBrowseStop, "up" or "down" each
+
+    QTest::newRow("down over the rows between") << "stops 3,7,13; browse 2"
+                                                << "key Alt+Shift+Down*2" << QPoint(2, 7) << "";
+    QTest::newRow("up from the last row") << "stops 3,7,13; browse 2; key Alt+End"
+                                          << "key Alt+Shift+Up" << QPoint(2, 13) << "";
+    QTest::newRow("down from a stop goes on") << "stops 3,4; browse 1; key Alt+Down*2"
+                                              << "key Alt+Shift+Down" << QPoint(1, 4) << "";
+    QTest::newRow("none below: the cell stays") << "stops 3; browse 1; key Alt+Down*5"
+                                                << "key Alt+Shift+Down" << QPoint(1, 6) << "down";
+    QTest::newRow("none above: the cell stays") << "stops 9; browse 3; key Alt+Down*8"
+                                                << "key Alt+Shift+Up" << QPoint(3, 9) << "up";
+    QTest::newRow("the first row, upwards") << "stops 1,2; browse 1"
+                                            << "key Alt+Shift+Up" << QPoint(1, 1) << "up";
+    QTest::newRow("the last row, downwards") << "stops 16; browse 2; key Alt+End"
+                                             << "key Alt+Shift+Down" << QPoint(2, 16) << "down";
+    QTest::newRow("no stops at all")
+        << "stops; browse 2"
+        << "key Alt+Shift+Down; key Alt+Shift+Up" << QPoint(1, 1) << "down up";
+    QTest::newRow("from another column into the browse column")
+        << "stops 5,12; click 6,8; browse 2"
+        << "key Alt+Shift+Down" << QPoint(2, 12) << "";
+    QTest::newRow("to the last row, scrolled into view")
+        << "stops 1,16; browse 4"
+        << "key Alt+Shift+Down" << QPoint(4, 16) << "";
+}
+
+void StringGridTest::browseStops() {
+    QFETCH(QString, setup);
+    QFETCH(QString, script);
+    QFETCH(QPoint, current);
+    QFETCH(QString, missing);
+
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    QStringList said;
+    QObject::connect(&grid, &TStringGrid::noBrowseStop, &grid, [&said](bool up) {
+        said << (up ? QStringLiteral("up") : QStringLiteral("down"));
+    });
+    run(grid, setup);
+    host->picks.clear();
+    run(grid, script);
+
+    QCOMPARE(QPoint(grid.Col(), grid.Row()), current);
+    QCOMPARE(said.join(QLatin1Char(' ')), missing);
+    QCOMPARE(joined(host->picks), QString());
+    QVERIFY(!grid.cellRect(current.x(), current.y()).isEmpty());
+    QVERIFY(!host->keys.contains(Qt::Key_Up) && !host->keys.contains(Qt::Key_Down));
+}
+
+// Alt+Right and Alt+Left read the current row in the next played column that way, wrapping,
+// from the browse column on; a move of the current cell or a new browse column starts again.
+void StringGridTest::sideReads_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reads"); // "col,row" each
+
+    QTest::newRow("one player: no other column") << "played 1; browse 1"
+                                                 << "key Alt+Right; key Alt+Left"
+                                                 << "0,1 0,1";
+    QTest::newRow("two players, right wraps") << "played 2; browse 1; key Alt+Down*8"
+                                              << "key Alt+Right*3"
+                                              << "2,9 1,9 2,9";
+    QTest::newRow("two players, from the second") << "played 2; browse 2"
+                                                  << "key Alt+Left*2"
+                                                  << "1,1 2,1";
+    QTest::newRow("four players, right from the third") << "played 4; browse 3"
+                                                        << "key Alt+Right*3"
+                                                        << "4,1 1,1 2,1";
+    QTest::newRow("four players, left wraps") << "played 4; browse 1"
+                                              << "key Alt+Left*2"
+                                              << "4,1 3,1";
+    QTest::newRow("four players, back and forth") << "played 4; browse 2"
+                                                  << "key Alt+Right; key Alt+Right; key Alt+Left"
+                                                  << "3,1 4,1 3,1";
+    QTest::newRow("a browse step starts again") << "played 4; browse 2"
+                                                << "key Alt+Right*2; key Alt+Down; key Alt+Right"
+                                                << "3,1 4,1 3,2";
+    QTest::newRow("a new browse column starts again") << "played 4; browse 1"
+                                                      << "key Alt+Right*2; browse 3; key Alt+Right"
+                                                      << "2,1 3,1 4,1";
+    QTest::newRow("seats that do not play are left out") << "played 3; click 7,5; browse 3"
+                                                         << "key Alt+Right*2"
+                                                         << "1,5 2,5";
+}
+
+void StringGridTest::sideReads() {
+    QFETCH(QString, setup);
+    QFETCH(QString, script);
+    QFETCH(QString, reads);
+
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    run(grid, setup);
+    const QPoint before(grid.Col(), grid.Row());
+    QStringList read;
+    QObject::connect(&grid, &TStringGrid::sideCellRead, &grid, [&read, &grid](int col, int row) {
+        read << QStringLiteral("%1,%2").arg(col).arg(row);
+        // The current cell stays where it was.
+        QCOMPARE(row, grid.Row());
+    });
+    host->picks.clear();
+    run(grid, script);
+
+    QCOMPARE(read.join(QLatin1Char(' ')), reads);
+    QCOMPARE(joined(host->picks), QString());
+    if (!script.contains(QLatin1String("Alt+Down"))) {
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), before);
+    }
+}
+
 void StringGridTest::accessibleTable() {
     auto host = shownHost();
     TStringGrid& grid = *host->grid;
@@ -915,6 +1048,8 @@ void StringGridTest::accessibleTable() {
     QVERIFY(!table->cellAt(0, 8));
     QVERIFY(!table->cellAt(-1, 0));
 
+    // Through the table only the current cell's column answers with its cells.
+    run(grid, QStringLiteral("click 2,3"));
     QAccessibleInterface* cell = table->cellAt(11, 1);
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::Cell);
@@ -934,6 +1069,8 @@ void StringGridTest::accessibleTable() {
              QStringLiteral("Quintolo"));
     QCOMPARE(tableCell->rowHeaderCells().first()->role(), QAccessible::RowHeader);
     QCOMPARE(table->cellAt(11, 1), cell); // the same object each time
+    QVERIFY(table->cellAt(11, 0)->state().invisible);
+    QCOMPARE(table->cellAt(11, 0), table->cellAt(11, 0));
 
     // Children: every cell of the grid row by row, headers included.
     QCOMPARE(iface->childCount(), 9 * 17);
@@ -948,12 +1085,75 @@ void StringGridTest::accessibleTable() {
     QCOMPARE(iface->childAt(inCell.x(), inCell.y()), cell);
 }
 
+// Assistive technology sees as many player columns as play: the headers and cells of the other
+// seats are not shown, the current cell standing there neither, which reads "kein Spieler".
+void StringGridTest::playedSeats_data() {
+    QTest::addColumn<int>("played");
+    QTest::addColumn<QPoint>("current");
+
+    QTest::newRow("one seat") << 1 << QPoint(1, 1);
+    QTest::newRow("two seats") << 2 << QPoint(2, 9);
+    QTest::newRow("four seats, current in a seat that does not play") << 4 << QPoint(6, 3);
+    QTest::newRow("all eight") << 8 << QPoint(8, 16);
+}
+
+void StringGridTest::playedSeats() {
+    QFETCH(int, played);
+    QFETCH(QPoint, current);
+
+    auto host = shownHost();
+    TStringGrid& grid = *host->grid;
+    grid.setCells(0, current.y(), QStringLiteral("Zeile"));
+    for (int col = 1; col <= played; ++col) {
+        grid.setCells(col, 0, QStringLiteral("Spieler %1").arg(col));
+    }
+    grid.setPlayedColumns(played);
+    grid.setCurrentCell(current.x(), current.y());
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QCOMPARE(table->columnCount(), played);
+    QCOMPARE(table->rowCount(), 16);
+    const auto child = [iface](int col, int row) {
+        return iface->child(row * TStringGrid::ColCount + col);
+    };
+    for (int col = 1; col <= TStringGrid::LastCol; ++col) {
+        const bool seat = col <= played;
+        QCOMPARE(child(col, 0)->state().invisible, !seat);
+        QCOMPARE(child(col, current.y())->state().invisible, !seat);
+    }
+    const QString name = child(current.x(), current.y())->text(QAccessible::Name);
+    QCOMPARE(name, current.x() <= played
+                       ? QStringLiteral("Zeile, Spieler %1: leer").arg(current.x())
+                       : QStringLiteral("Zeile, kein Spieler"));
+    // Through the table only the current cell's column answers with a cell that is shown; the
+    // others, up to the last seat, with stand-ins never shown, no children of the table, whose
+    // spans and headers the platform bridge reads all the same.
+    for (int column = 0; column < TStringGrid::LastCol; ++column) {
+        QAccessibleInterface* at = table->cellAt(current.y() - 1, column);
+        QVERIFY(at);
+        QCOMPARE(at->text(QAccessible::Name), grid.accessibleCellText(column + 1, current.y()));
+        QVERIFY(at->tableCellInterface());
+        QCOMPARE(at->tableCellInterface()->rowExtent(), 1);
+        QCOMPARE(at->tableCellInterface()->columnIndex(), column);
+        if (column == current.x() - 1) {
+            QCOMPARE(at, child(current.x(), current.y()));
+        } else {
+            QVERIFY(at->state().invisible);
+            QCOMPARE(iface->indexOfChild(at), -1);
+        }
+    }
+}
+
 void StringGridTest::accessibleCellsFollowTheGrid() {
     auto host = shownHost();
     TStringGrid& grid = *host->grid;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
     QAccessibleTableInterface* table = iface->tableInterface();
-    QAccessibleInterface* first = table->cellAt(0, 0);
+    const auto cellAt = [iface](int row, int column) {
+        return iface->child((row + 1) * TStringGrid::ColCount + column + 1);
+    };
+    QAccessibleInterface* first = cellAt(0, 0);
 
     // Texts are read live.
     QCOMPARE(first->text(QAccessible::Name), QString());
@@ -968,33 +1168,34 @@ void StringGridTest::accessibleCellsFollowTheGrid() {
     QVERIFY(first->state().focused);
     QVERIFY(first->state().selected);
     run(grid, QStringLiteral("key Shift+Down; key Shift+Right"));
-    QAccessibleInterface* moved = table->cellAt(1, 1);
+    QAccessibleInterface* moved = cellAt(1, 1);
     QCOMPARE(iface->focusChild(), moved);
     QVERIFY(moved->state().focused);
     QVERIFY(!first->state().focused);
     QVERIFY(first->state().selected);
     QCOMPARE(table->selectedCellCount(), 4);
-    QVERIFY(table->selectedCells().contains(table->cellAt(0, 1)));
-    QVERIFY(!table->cellAt(2, 0)->state().selected);
+    QVERIFY(table->selectedCells().contains(cellAt(0, 1)));
+    QVERIFY(!cellAt(2, 0)->state().selected);
     // The range is the player's: no cell offers itself to be selected from outside, which a
     // screen reader would take for a cell left out ("not selected").
     QVERIFY(!first->state().selectable);
-    QVERIFY(!table->cellAt(2, 0)->state().selectable);
+    QVERIFY(!cellAt(2, 0)->state().selectable);
 
     // A row scrolled out of view is reported as not shown.
     run(grid, QStringLiteral("key Ctrl+End"));
     QVERIFY(first->state().invisible);
-    QVERIFY(!table->cellAt(15, 7)->state().invisible);
+    QVERIFY(!cellAt(15, 7)->state().invisible);
     QCOMPARE(table->selectedRowCount(), 0);
     host->before->setFocus();
     QVERIFY(!iface->focusChild());
-    QVERIFY(!table->cellAt(15, 7)->state().focused);
+    QVERIFY(!cellAt(15, 7)->state().focused);
 }
 
 void StringGridTest::accessibleCellsGoWithTheGrid() {
     auto grid = std::make_unique<TStringGrid>();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid.get());
-    const QAccessible::Id cellId = QAccessible::uniqueId(iface->tableInterface()->cellAt(3, 3));
+    const QAccessible::Id cellId =
+        QAccessible::uniqueId(iface->child(4 * TStringGrid::ColCount + 4));
     const QAccessible::Id headerId = QAccessible::uniqueId(iface->child(4));
     QVERIFY(QAccessible::accessibleInterface(cellId));
     grid.reset();
@@ -1086,10 +1287,10 @@ void StringGridTest::cellsReadWithTheirHeaders() {
             [](int col, int) { return col == 1 ? QStringLiteral("frei, 7") : QString(); });
     }
     g.write(writes);
-    QAccessibleTableInterface* table =
-        QAccessible::queryAccessibleInterface(g.grid)->tableInterface();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g.grid);
     QVERIFY(table);
-    QCOMPARE(table->cellAt(cell.y() - 1, cell.x() - 1)->text(QAccessible::Name), name);
+    QCOMPARE(table->child(cell.y() * TStringGrid::ColCount + cell.x())->text(QAccessible::Name),
+             name);
     QCOMPARE(g.grid->accessibleCellText(cell.x(), cell.y()), name);
 }
 
@@ -1128,6 +1329,10 @@ void StringGridTest::focusComingInIsHeard_data() {
     QTest::newRow("a named grid") << "name Punktetabelle"
                                   << ""
                                   << "tab" << named;
+    // Back with its window, after a box: the screen reader reads the cell itself.
+    QTest::newRow("back with the window") << "key Down"
+                                          << ""
+                                          << "window" << QStringList{};
 }
 
 // Only the coming in is heard this way; moves inside the grid say nothing of their own.
@@ -1151,9 +1356,21 @@ void StringGridTest::focusComingInIsHeard() {
     }
     g.write(cells);
     (comeIn == QLatin1String("backtab") ? after : before)->setFocus();
+    if (comeIn == QLatin1String("window")) {
+        g.grid->setFocus();
+    }
     QCoreApplication::processEvents();
     g.heard.clear();
-    if (comeIn == QLatin1String("tab")) {
+    if (comeIn == QLatin1String("window")) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!g.grid->hasFocus());
+        other.close();
+        g.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    } else if (comeIn == QLatin1String("tab")) {
         QTest::keyClick(before, Qt::Key_Tab);
     } else if (comeIn == QLatin1String("backtab")) {
         QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);

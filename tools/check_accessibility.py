@@ -37,6 +37,8 @@ ROW_UPPER_SUM, ROW_BONUS, ROW_TOTAL = 13, 14, 15
 DIE_DESCRIPTION = r"([1-6]), (nicht )?rot"  # the face, then whether the die is red
 ROLL_MESSAGE = "Wurf "  # a roll that has ended, as a screen reader hears it: number, faces
 GRID_NAME = "Punktetabelle"
+# The grid's columns as its children stand: the row labels, then the eight seats.
+GRID_COLUMNS = 9
 GRID_TOOLTIP = "Klicken Sie in die Zeile, in der Sie den Wurf anrechnen lassen möchten."
 INSTRUCTIONS_START = "Zu Beginn des Spieles müssen Sie die Anzahl der Spieler (max. 4) und "
 
@@ -598,8 +600,10 @@ class Session:
         return grid, grid.queryTable()
 
     def cell(self, row, col):
-        _, t = self.table()
-        return t.getAccessibleAt(row, col)
+        """The play cell of table row and column (from 0), as the table's child: through the
+        table interface only the current cell's column answers."""
+        grid, _ = self.table()
+        return grid.getChildAtIndex((row + 1) * GRID_COLUMNS + col + 1)
 
     def panel_texts(self):
         bar = [l for l in find_all(self.main, role="label")
@@ -858,17 +862,28 @@ class Session:
         self.r.check("Tab into the grid: heard 'Einer, Anna'",
                      heard in ("Einer, Anna", f"{GRID_NAME}: Einer, Anna"),
                      f"heard {self.bus.notifications_since(t0)!r}")
-        self.r.check("grid: 16 rows x 8 columns of play cells",
-                     (t.nRows, t.nColumns) == (16, 8), f"read {t.nRows} x {t.nColumns}")
+        self.r.check("grid: 16 rows x 2 columns of play cells, one column a player",
+                     (t.nRows, t.nColumns) == (16, 2), f"read {t.nRows} x {t.nColumns}")
         heads = []
         roles = set()
         for c in range(t.nColumns):
-            h = t.getColumnHeader(c)
+            h = grid.getChildAtIndex(c + 1)
             heads.append(h.name if h else None)
             roles.add(role_name(h) if h else None)
-        want = ["Anna", "Bert"] + [""] * 6
-        self.r.check("grid: column headers read the names 'Anna', 'Bert' and six empty",
+        # The table's own header lookup goes through its cells: the current column's answers.
+        h = t.getColumnHeader(0)
+        self.r.check("grid: the current cell's column header through the table reads 'Anna'",
+                     h is not None and h.name == "Anna", f"read {h.name if h else None!r}")
+        want = ["Anna", "Bert"]
+        self.r.check("grid: column headers read the names 'Anna', 'Bert'",
                      heads == want, f"read {heads!r}")
+        from pyatspi import STATE_SHOWING
+        shown = [c for c in range(3, GRID_COLUMNS)
+                 if grid.getChildAtIndex(c).getState().contains(STATE_SHOWING) or
+                 any(self.cell(r, c - 1).getState().contains(STATE_SHOWING)
+                     for r in range(t.nRows))]
+        self.r.check("grid: the headers and cells of the six empty seats not showing",
+                     not shown, f"showing in the seats {shown!r}")
         self.r.check("grid: column headers in the role table column header",
                      roles == {"table column header"}, f"roles {roles!r}")
         rows = []
@@ -888,16 +903,31 @@ class Session:
         bad = []
         for r in range(t.nRows):
             for c in range(t.nColumns):
-                cell = t.getAccessibleAt(r, c)
-                index = t.getIndexAt(r, c)
+                cell = self.cell(r, c)
+                index = (r + 1) * GRID_COLUMNS + c + 1
                 if cell is None or role_name(cell) != "table cell" or \
                         not re.fullmatch(start_cell_name(r, c), cell.name) or \
-                        (t.getRowAtIndex(index), t.getColumnAtIndex(index)) != (r, c) or \
-                        grid.getChildAtIndex(index).name != cell.name:
+                        (t.getRowAtIndex(index), t.getColumnAtIndex(index)) != (r, c):
                     bad.append((r, c))
-        self.r.check("grid: all 128 cells readable with row label and player, Anna's open "
+        self.r.check("grid: all 32 cells readable with row label and player, Anna's open "
                      "rows 'frei' with their points, in the role table cell, "
                      "with matching row/column indexes", not bad, f"wrong at {bad[:8]}")
+        # A reader gathering a row through the table, keeping the cells shown, finds the current
+        # cell's column alone; every position, up to the last seat, still has its span.
+        from pyatspi import STATE_SHOWING
+        wrong = []
+        for r in range(t.nRows):
+            at = [t.getAccessibleAt(r, c) for c in range(GRID_COLUMNS - 1)]
+            shown = [c for c, x in enumerate(at) if x is not None and
+                     x.getState().contains(STATE_SHOWING)]
+            spans = {(t.getRowExtentAt(r, c), t.getColumnExtentAt(r, c))
+                     for c in range(GRID_COLUMNS - 1)}
+            if shown != [0] or at[0].name != self.cell(r, 0).name or \
+                    any(x is None for x in at[:t.nColumns]) or spans != {(1, 1)}:
+                wrong.append((r, shown, spans))
+        self.r.check("grid: through the table only the current cell's column (Anna's) is "
+                     "shown, every position with its span",
+                     not wrong, f"wrong in rows {wrong[:4]}")
         return grid, t
 
     def pick(self, row, col=0):
@@ -1082,12 +1112,11 @@ class Session:
         self.r.check("new game: the names dialog closes", self.wait_gone(NAMES_TITLE))
 
         def heads():
-            _, t = self.table()
-            return [t.getColumnHeader(c).name for c in range(t.nColumns)]
+            grid, t = self.table()
+            return [grid.getChildAtIndex(c + 1).name for c in range(t.nColumns)]
 
-        got = self.bus.wait(lambda: heads() == ["Cleo"] + [""] * 7, CHANGE_WAIT_S)
-        self.r.check("new game: column headers read 'Cleo' and seven empty", got,
-                     f"read {heads()!r}")
+        got = self.bus.wait(lambda: heads() == ["Cleo"], CHANGE_WAIT_S)
+        self.r.check("new game: one column, its header 'Cleo'", got, f"read {heads()!r}")
         # The first roll may still be under way: no points are offered until it rests.
         cell = self.cell(ROW_CHANCE, 0).name
         self.r.check("new game: Cleo's 'Chance' cell is empty again",
