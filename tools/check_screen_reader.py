@@ -38,7 +38,9 @@ ROLL = r"Wurf [123] von 3: [1-6], [1-6], [1-6], [1-6], [1-6], alle nicht rot"
 
 
 class Speech:
-    """What Orca has spoken, read from its log as it grows: (time, text), key echoes and all."""
+    """What Orca has spoken, read from its log as it grows: (time, text, echo), key echoes and
+    all; echo tells Orca's echo of a key typed, which its log writes with the key's name, a
+    blank and the voice it speaks in."""
 
     def __init__(self, path):
         self.path = path
@@ -59,7 +61,8 @@ class Speech:
         for line in lines:
             m = SPEECH_LINE.match(line.decode("utf-8", "replace"))
             if m:
-                self.said.append((float(m.group(1)), m.group(2).strip()))
+                echo = m.group(2).endswith(" ") and (m.group(4) or "").strip().startswith("{")
+                self.said.append((float(m.group(1)), m.group(2).strip(), echo))
 
     def mark(self):
         self.read()
@@ -67,7 +70,13 @@ class Speech:
 
     def since(self, mark):
         self.read()
-        return [text for _, text in self.said[mark:]]
+        return [text for _, text, _ in self.said[mark:]]
+
+    def words(self, start, end=None):
+        """The words Orca said from mark start to mark end, its echo of the keys typed left
+        out."""
+        self.read()
+        return sum(len(text.split()) for _, text, echo in self.said[start:end] if not echo)
 
     def wait(self, mark, pattern, timeout=SPEECH_WAIT_S):
         """The first utterance since mark that matches pattern, waiting for it; None if none
@@ -98,6 +107,27 @@ def start_orca(procs, env, workdir):
     speech = Speech(os.path.join(workdir, "speech.log"))
     speech_setup.start_orca(procs, env, workdir, speech.path, lambda: bool(speech.since(0)))
     return speech
+
+
+class CountedHands:
+    """The player's keyboard and mouse, counting the strokes: a key or a chord is one, a typed
+    text one a character, a click one."""
+
+    def __init__(self, person):
+        self.person = person
+        self.strokes = 0
+
+    def key(self, *keys):
+        self.strokes += len(keys)
+        self.person.key(*keys)
+
+    def type(self, text):
+        self.strokes += len(text)
+        self.person.type(text)
+
+    def click(self, acc):
+        self.strokes += 1
+        self.person.click(acc)
 
 
 class Player:
@@ -284,6 +314,26 @@ class Game:
         self.roll_heard("the next turn's first roll stops", mark)
 
 
+# What the whole game by ear may cost: one and a half times the keys and clicks of a sighted
+# player's game (218, without the hint), and 15 minutes of speech at 180 words a minute.
+KEYS_LIMIT = 330
+WORDS_LIMIT = 2700
+
+
+def by_ear(results, speech, start, last_pick, strokes):
+    """The keys pressed and the words heard from the names dialog to 'Spielende'."""
+    speech.settle()
+    said = speech.since(last_pick)
+    end = next((last_pick + i + 1 for i, t in enumerate(said) if t.startswith("Spielende")),
+               None)
+    words = speech.words(start, end)
+    print(f"      the game by ear: {strokes} keys and clicks, {words} words heard", flush=True)
+    results.check(f"the whole game by ear in at most {KEYS_LIMIT} keys and clicks",
+                  strokes <= KEYS_LIMIT, f"{strokes}")
+    results.check(f"the whole game by ear in at most {WORDS_LIMIT} words of speech",
+                  end is not None and words <= WORDS_LIMIT, f"{words}")
+
+
 def cross_out(player, results, procs, program, env):
     """The cross-out dialog as the scoring of a further five of a kind asks it (the program's
     --score): Anna has "Einer", "Dreier" and "Chance" open. Each dialog says why it came and
@@ -368,6 +418,22 @@ def cross_out(player, results, procs, program, env):
                   handed[-3:] == ["'14'", "'0 '", "'3 '"], f"printed {handed!r}")
 
 
+def openbox_config(workdir):
+    """openbox's own settings less the two keys that send a window to the desktop above or
+    below, Alt+Shift+Up and Down, which the game's grid takes for its open rows: the options
+    that start openbox with them, or none where its settings are not found."""
+    try:
+        with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as f:
+            rc = f.read()
+    except OSError:
+        return []
+    rc = re.sub(r'\s*<keybind key="S-A-(?:Up|Down)">.*?</keybind>', "", rc, flags=re.S)
+    path = os.path.join(workdir, "openbox-rc.xml")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(rc)
+    return ["--config-file", path]
+
+
 def run(quintolo, cross_out_alone, results):
     workdir = tempfile.mkdtemp(prefix="quintolo-orca-")
     procs = desktop.Processes(workdir)
@@ -376,7 +442,7 @@ def run(quintolo, cross_out_alone, results):
         desktop.start_accessibility_bus(env["DBUS_SESSION_BUS_ADDRESS"])
         os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
         # A window manager, so that the focus goes as on a desktop.
-        procs.start("openbox", ["openbox"], env)
+        procs.start("openbox", ["openbox", *openbox_config(workdir)], env)
         speech = start_orca(procs, env, workdir)
 
         # Qt given AT_SPI_BUS_ADDRESS never registers there (see check_accessibility).
@@ -386,7 +452,8 @@ def run(quintolo, cross_out_alone, results):
         start = speech.mark()
         game_proc = procs.start("quintolo", [quintolo], game_env)
         bus = desktop.Bus(game_proc.pid)
-        player = Player(speech, desktop.Person(env), results)
+        hands = CountedHands(desktop.Person(env))
+        player = Player(speech, hands, results)
         g = Game(player, bus, results)
         mark = g.names(start)
         if g.main is None:
@@ -400,7 +467,9 @@ def run(quintolo, cross_out_alone, results):
         zweier = g.grid(faces)
         g.next_turn()
         # The rest of the game by ear, each pick chosen with the browse keys.
-        WholeGame(player, results, ["Anna", "Bert"]).play(start_row=2, anna_filled={2: zweier})
+        last_pick, _ = WholeGame(player, results, ["Anna", "Bert"]).play(
+            start_row=2, anna_filled={2: zweier})
+        by_ear(results, speech, start, last_pick, hands.strokes)
         game_proc.terminate()
         game_proc.wait(timeout=desktop.WINDOW_WAIT_S)
         cross_out(player, results, procs, cross_out_alone, game_env)
