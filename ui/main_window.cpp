@@ -133,6 +133,10 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
 TfrmQuintolo::~TfrmQuintolo() = default;
 
 void TfrmQuintolo::createMenus() {
+    // The menu bar is the window's own. Said before the bar exists, which otherwise asks the
+    // session bus whether a desktop shows menus of its own: a round trip to the bus before the
+    // names dialog can show.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     mnuSpiel = bar->addMenu(QStringLiteral("&Spiel"));
