@@ -125,9 +125,11 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     // Dragging the frame does not resize the window; the maximise box does.
     resize(sizeHint());
     keepSizeButAllowMaximise(this, sizeHint());
-    placeAt(this, Position);
 
     guarded([this] { Starten(); }, this);
+    // Placed once the start's boxes and dialog have closed, before the window first shows: what
+    // the placing asks of the X server and the window manager does not keep the first of them.
+    placeAt(this, Position);
 }
 
 TfrmQuintolo::~TfrmQuintolo() = default;
