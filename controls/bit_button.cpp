@@ -1,5 +1,6 @@
 #include "controls/bit_button.h"
 
+#include "controls/picture_file.h"
 #include "fonts/app_font.h"
 
 #include <QEvent>
@@ -21,8 +22,8 @@ TBitBtn::TBitBtn(const QString& caption, const QString& glyph, const QString& di
 
 void TBitBtn::setGlyphs(const QString& glyph, const QString& disabledGlyph) {
     QIcon icon;
-    icon.addFile(glyph, QSize(kGlyphSize, kGlyphSize), QIcon::Normal);
-    icon.addFile(disabledGlyph, QSize(kGlyphSize, kGlyphSize), QIcon::Disabled);
+    addPicture(icon, glyph, QIcon::Normal);
+    addPicture(icon, disabledGlyph, QIcon::Disabled);
     setIcon(icon);
 }
 

@@ -1,6 +1,7 @@
 // Quintolo: five dice, three rolls a turn, thirteen rounds.
 
 #include "accessibility/accessible_factories.h"
+#include "controls/picture_file.h"
 #include "startup/display_check.h"
 #include "startup/scale_setting.h"
 #include "startup/startup_messages.h"
@@ -41,7 +42,9 @@ int main(int argc, char* argv[]) {
     // The application title; a display name would be appended to every window's title.
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quintolo.Quintolo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    QIcon icon;
+    quintolo::addPicture(icon, QStringLiteral(":/images/icon.png"));
+    QApplication::setWindowIcon(icon);
     // What assistive technology reads of the game's controls.
     quintolo::provideAccessibleObjects();
 

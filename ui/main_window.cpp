@@ -126,14 +126,20 @@ TfrmQuintolo::TfrmQuintolo(QWidget* parent, TRxDice::Clock clock, Spielablage* A
     // Dragging the frame does not resize the window; the maximise box does.
     resize(sizeHint());
     keepSizeButAllowMaximise(this, sizeHint());
-    placeAt(this, Position);
 
     guarded([this] { Starten(); }, this);
+    // Placed once the start's boxes and dialog have closed, before the window first shows: what
+    // the placing asks of the X server and the window manager does not keep the first of them.
+    placeAt(this, Position);
 }
 
 TfrmQuintolo::~TfrmQuintolo() = default;
 
 void TfrmQuintolo::createMenus() {
+    // The menu bar is the window's own. Said before the bar exists, which otherwise asks the
+    // session bus whether a desktop shows menus of its own: a round trip to the bus before the
+    // names dialog can show.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     mnuSpiel = bar->addMenu(QStringLiteral("&Spiel"));
