@@ -59,6 +59,15 @@ void FillAllBut4(TfrmQuintolo& w) {
     w.StringGrid1->accessibleCellTextsChanged();
 }
 
+// Where the focus stands for a key said to work anywhere in the main window: the grid, the
+// roll button, a die or the window itself.
+QWidget* FocusPlace(TfrmQuintolo& w, const QString& focus) {
+    return focus == "grid"     ? static_cast<QWidget*>(w.StringGrid1)
+           : focus == "button" ? static_cast<QWidget*>(w.btnWuerfeln)
+           : focus == "die"    ? static_cast<QWidget*>(w.Wuerfelreihe->Wuerfel(2))
+                               : static_cast<QWidget*>(&w);
+}
+
 } // namespace
 
 class SpokenGameTest : public QObject {
@@ -377,10 +386,7 @@ void SpokenGameTest::diceAndStateOnTheirKeys() {
     QVERIFY(WaitForRest(*w));
     QTest::mouseClick(w->Wuerfelreihe->Wuerfel(1), Qt::LeftButton);
     QTest::mouseClick(w->Wuerfelreihe->Wuerfel(3), Qt::LeftButton);
-    QWidget* target = focus == "grid"     ? static_cast<QWidget*>(w->StringGrid1)
-                      : focus == "button" ? static_cast<QWidget*>(w->btnWuerfeln)
-                      : focus == "die"    ? static_cast<QWidget*>(w->Wuerfelreihe->Wuerfel(2))
-                                          : static_cast<QWidget*>(w.get());
+    QWidget* target = FocusPlace(*w, focus);
     target->setFocus(Qt::TabFocusReason);
     const QPoint cell(w->StringGrid1->Col(), w->StringGrid1->Row());
     Heard h(*w);
@@ -512,10 +518,7 @@ void SpokenGameTest::openRowsOnKeyO() {
     QVERIFY(w);
     QVERIFY(WaitForRest(*w));
     FillAllBut4(*w);
-    QWidget* target = focus == "grid"     ? static_cast<QWidget*>(w->StringGrid1)
-                      : focus == "button" ? static_cast<QWidget*>(w->btnWuerfeln)
-                      : focus == "die"    ? static_cast<QWidget*>(w->Wuerfelreihe->Wuerfel(2))
-                                          : static_cast<QWidget*>(w.get());
+    QWidget* target = FocusPlace(*w, focus);
     target->setFocus(Qt::TabFocusReason);
     const QPoint cell(w->StringGrid1->Col(), w->StringGrid1->Row());
     Heard h(*w);
