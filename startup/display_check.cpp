@@ -50,41 +50,34 @@ XDisplayCheck::XDisplayCheck(int argc, char** argv) {
         return;
     }
 
-    const std::string display =
-        OptionValue(argc, argv, "-display").value_or(Environment("DISPLAY"));
-    if (display.empty()) {
+    display_ = OptionValue(argc, argv, "-display").value_or(Environment("DISPLAY"));
+    if (display_.empty()) {
         if (!Environment("WAYLAND_DISPLAY").empty()) {
             problem_ = "quintolo: Keine X-Anzeige: DISPLAY ist nicht gesetzt (unter Wayland läuft "
                        "Quintolo über XWayland).";
         } else {
             problem_ = "quintolo: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.";
         }
-        return;
+    }
+}
+
+std::string XDisplayCheck::connectionProblem() const {
+    if (!TriesXFirst(platform_) || display_.empty()) {
+        return std::string();
     }
     // Given a place for the screen's number, the library also checks that the screen exists.
     int screen = 0;
-    connection_ = xcb_connect(display.c_str(), &screen);
-    const int error = xcb_connection_has_error(connection_);
+    xcb_connection_t* connection = xcb_connect(display_.c_str(), &screen);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
     if (error == XCB_CONN_CLOSED_INVALID_SCREEN) {
-        problem_ = "quintolo: Der X-Server unter DISPLAY=" + display +
-                   " hat keinen Bildschirm dieser Nummer.";
-    } else if (error != 0) {
-        problem_ = "quintolo: Unter DISPLAY=" + display + " antwortet kein X-Server.";
+        return "quintolo: Der X-Server unter DISPLAY=" + display_ +
+               " hat keinen Bildschirm dieser Nummer.";
     }
-    if (!problem_.empty()) {
-        release();
+    if (error != 0) {
+        return "quintolo: Unter DISPLAY=" + display_ + " antwortet kein X-Server.";
     }
-}
-
-XDisplayCheck::~XDisplayCheck() {
-    release();
-}
-
-void XDisplayCheck::release() {
-    if (connection_) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
-    }
+    return std::string();
 }
 
 } // namespace quintolo

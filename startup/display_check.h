@@ -5,35 +5,31 @@
 
 #include <string>
 
-struct xcb_connection_t;
-
 namespace quintolo {
 
 // Asks for the X platform unless the command line or the environment names one, and where X is
-// to be used, connects to its display and screen. The connection is held until the toolkit has
-// its own (release()): an X server without another client resets when its last client leaves,
-// and a toolkit connecting during that reset would fail.
+// to be used, checks that a display is named. Whether it answers is asked only once the toolkit
+// could not start (connectionProblem()): a game that starts makes a single connection, the
+// toolkit's.
 class XDisplayCheck {
 public:
     XDisplayCheck(int argc, char** argv);
-    ~XDisplayCheck();
-    XDisplayCheck(const XDisplayCheck&) = delete;
-    XDisplayCheck& operator=(const XDisplayCheck&) = delete;
 
-    // The one line that names the display or screen which is missing or does not answer; empty
-    // where it answers or another platform was chosen.
+    // The one line that says no display is named; empty where one is or another platform was
+    // chosen.
     const std::string& problem() const { return problem_; }
 
     // The platform asked for: on the command line, in the environment, or X by default.
     const std::string& platform() const { return platform_; }
 
-    // Lets the connection go, once the toolkit is connected.
-    void release();
+    // Connects to the display and screen named, and tells the one line that names the display or
+    // screen which is missing or does not answer; empty where it answers or X is not tried first.
+    std::string connectionProblem() const;
 
 private:
     std::string platform_;
     std::string problem_;
-    xcb_connection_t* connection_ = nullptr;
+    std::string display_;
 };
 
 } // namespace quintolo

@@ -24,10 +24,17 @@ struct Held {
 };
 
 std::string platformAskedFor;
+std::function<std::string()> diagnose;
 std::vector<Held> held;
 QtMessageHandler previous = nullptr;
 
 [[noreturn]] void CannotOpen() {
+    const std::string cause = diagnose ? diagnose() : std::string();
+    if (!cause.empty()) {
+        std::fprintf(stderr, "%s\n", cause.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     std::fprintf(stderr, "quintolo: Die Anzeige lässt sich nicht öffnen (Plattform: %s).\n",
                  platformAskedFor.c_str());
     std::fflush(stderr);
@@ -43,13 +50,15 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
 
 } // namespace
 
-StartupMessages::StartupMessages(std::string platform) {
+StartupMessages::StartupMessages(std::string platform, std::function<std::string()> diagnosis) {
     platformAskedFor = std::move(platform);
+    diagnose = std::move(diagnosis);
     previous = qInstallMessageHandler(Hold);
 }
 
 StartupMessages::~StartupMessages() {
     qInstallMessageHandler(previous);
+    diagnose = nullptr;
     for (const Held& message : held) {
         const QMessageLogContext context(message.file, message.line, message.function,
                                          message.category);

@@ -5,14 +5,16 @@
 // application object stands, what was held is passed on, unless the platform started without
 // a screen to show a window on: that ends the program with the same line.
 
+#include <functional>
 #include <string>
 
 namespace quintolo {
 
 class StartupMessages {
 public:
-    // `platform` names what was asked for, for the one line.
-    explicit StartupMessages(std::string platform);
+    // `platform` names what was asked for, for the one line; `diagnosis`, asked only then, may
+    // tell a line that names the cause instead.
+    explicit StartupMessages(std::string platform, std::function<std::string()> diagnosis = {});
     ~StartupMessages();
 
     // Ends the program with the one line and exit status 1, passing on nothing that was held.

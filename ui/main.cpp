@@ -24,13 +24,15 @@ int main(int argc, char* argv[]) {
         }
     }
     // Without a display the toolkit would abort with a page about its plugins.
-    quintolo::XDisplayCheck display(argc, argv);
+    const quintolo::XDisplayCheck display(argc, argv);
     if (!display.problem().empty()) {
         std::fprintf(stderr, "%s\n", display.problem().c_str());
         return 1;
     }
 
-    auto messages = std::make_unique<quintolo::StartupMessages>(display.platform());
+    // A display that does not answer is named by the check once the toolkit could not start.
+    auto messages = std::make_unique<quintolo::StartupMessages>(
+        display.platform(), [&display] { return display.connectionProblem(); });
     QApplication app(argc, argv);
     // A platform may start without a screen (linuxfb without a frame buffer); the first window
     // would then end the program with an abort.
@@ -38,7 +40,6 @@ int main(int argc, char* argv[]) {
         messages->refuse();
     }
     messages.reset();
-    display.release();
     // The application title; a display name would be appended to every window's title.
     QApplication::setApplicationName(QStringLiteral("Quintolo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quintolo.Quintolo"));
