@@ -111,12 +111,11 @@ QString StateText(const Spielstand& S, bool Rollt) {
 }
 
 QString KeysText() {
-    return QStringLiteral("Tasten: 1 bis 5 Würfel rot oder nicht rot, W würfeln, n nächster, "
-                          "A Augen, S Stand, O offene Zeilen, H Tipp, Strg+Z rückgängig, "
-                          "Tab in die Tabelle, Pfeile wählen, Alt+Pfeile blättern, "
-                          "Alt+Umschalt+Pfeil zur offenen Zeile, "
-                          "Alt+Pfeil links oder rechts andere Spieler, Eingabe wählt, F10 Menü, "
-                          "F1 Spielanleitung");
+    return QStringLiteral("Tasten: 1 bis 5 Würfel, W würfeln, n nächster, A Augen, S Stand, "
+                          "O offene Zeilen, H Tipp, Strg+Z rückgängig, Pfeile wählen, "
+                          "Alt+Pfeile blättern, Alt+Umschalt+Pfeil offene Zeile, "
+                          "Alt+Pfeil links oder rechts Mitspieler, Eingabe wählt, F10 Menü, "
+                          "F1 Anleitung");
 }
 
 QString FilledCellText(int Zeile, const QString& Gezeigt) {

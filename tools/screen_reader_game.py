@@ -1,7 +1,8 @@
 """A whole game of two players played by ear: every decision is taken from what Orca says.
 
 Each turn the player listens to the roll, presses O for the open rows sorted by what the roll
-scores there ("Full House 25, Chance 19, Dreier 9"), takes the first, steps to it with
+scores there ("Full House 25, Chance 19, Dreier 9"), takes the best that scores (keeping
+"Chance" for a roll that scores nowhere else), steps to it with
 Alt+Shift+Up or Alt+Shift+Down (from open row to open row, each heard as the player's own cell
 alone) and picks it with Enter. Along the way it checks what a blind player must hear: the
 steps pick nothing, the zero-score question and the refusal name the row and the player and
@@ -203,11 +204,21 @@ class WholeGame:
         if not offers:
             self.problems.append(f"turn {number}: no open row heard")
             return None, self.speech.mark()
-        row, points = offers[0]
+        row, points = self.choose(offers)
         self.go_to(row, name, [r for r, _ in offers])
         mark = self.pick(row, points, name)
         filled[row] = "gestrichen" if points == 0 and row != SCORING_ROWS else str(points)
         return row, mark
+
+    @staticmethod
+    def choose(offers):
+        """The row a player takes from what O said: the best that scores, "Chance" kept for a
+        roll that scores nowhere else; with nothing scoring, the first row offered."""
+        scoring = [(r, p) for r, p in offers if p > 0 and r != SCORING_ROWS]
+        if scoring:
+            return scoring[0]
+        chance = [(r, p) for r, p in offers if r == SCORING_ROWS]
+        return chance[0] if chance else offers[0]
 
     def next_turn(self, rnd, name):
         """n: the turn is heard with where the grid's current cell stands, then the roll."""
