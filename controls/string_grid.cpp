@@ -592,10 +592,13 @@ void TStringGrid::setPlayedColumns(int count) {
 }
 
 bool TStringGrid::browseToStop(int key) {
-    if (key != Qt::Key_Up && key != Qt::Key_Down) {
+    // PgUp and PgDn do as Up and Down: a screen reader may keep Alt+Shift with the arrows for
+    // its own moves through a table (Orca 48 does), and a window manager for its desktops.
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp &&
+        key != Qt::Key_PageDown) {
         return false;
     }
-    const bool up = key == Qt::Key_Up;
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
     const int step = up ? -1 : 1;
     for (int row = row_ + step; row >= 1 && row <= LastRow; row += step) {
         if (isBrowseStop_ && isBrowseStop_(row)) {

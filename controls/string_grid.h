@@ -77,8 +77,8 @@ public:
     // current cell there, row by row or a page, and raise no pick. Column 1 until set.
     int browseColumn() const { return browseCol_; }
     void setBrowseColumn(int col);
-    // Alt+Shift+Up and Alt+Shift+Down move the current cell, as the browse keys do, to the
-    // previous or next row above or below it that isBrowseStop(row) accepts, in the browse
+    // Alt+Shift+Up and Alt+Shift+Down (or PgUp, PgDn) move the current cell, as the browse keys do,
+    // to the previous or next row above or below it that isBrowseStop(row) accepts, in the browse
     // column; where there is none, the cell stays and noBrowseStop(up) is raised.
     void setBrowseStops(std::function<bool(int row)> isBrowseStop);
 
@@ -170,7 +170,8 @@ private:
     // Alt with a moving key: the current cell moves in the browse column without a pick; false
     // for a key that does not browse.
     bool browse(int key);
-    // Alt+Shift with Up or Down: to the next browse stop that way; false for another key.
+    // Alt+Shift with Up or PgUp, Down or PgDn: to the next browse stop that way; false for
+    // another key.
     bool browseToStop(int key);
     // Alt with Left or Right: reads the next played column that way; false for another key.
     bool readSide(int key);

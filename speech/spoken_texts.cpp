@@ -113,7 +113,7 @@ QString StateText(const Spielstand& S, bool Rollt) {
 QString KeysText() {
     return QStringLiteral("Tasten: 1 bis 5 Würfel, W würfeln, n nächster, A Augen, S Stand, "
                           "O offene Zeilen, H Tipp, Strg+Z rückgängig, Pfeile wählen, "
-                          "Alt+Pfeile blättern, Alt+Umschalt+Pfeil offene Zeile, "
+                          "Alt+Pfeile blättern, Alt+Umschalt+Pfeil oder Bild offene Zeile, "
                           "Alt+Pfeil links oder rechts Mitspieler, Eingabe wählt, F10 Menü, "
                           "F1 Anleitung");
 }

@@ -937,6 +937,11 @@ void StringGridTest::browseStops_data() {
     QTest::newRow("from another column into the browse column")
         << "stops 5,12; click 6,8; browse 2"
         << "key Alt+Shift+Down" << QPoint(2, 12) << "";
+    QTest::newRow("PgDn as Down") << "stops 3,7,13; browse 2"
+                                  << "key Alt+Shift+PgDown*2" << QPoint(2, 7) << "";
+    QTest::newRow("PgUp as Up, none above")
+        << "stops 3,7,13; browse 2; key Alt+End"
+        << "key Alt+Shift+PgUp*3; key Alt+Shift+PgUp" << QPoint(2, 3) << "up";
     QTest::newRow("to the last row, scrolled into view")
         << "stops 1,16; browse 4"
         << "key Alt+Shift+Down" << QPoint(4, 16) << "";

@@ -418,22 +418,6 @@ def cross_out(player, results, procs, program, env):
                   handed[-3:] == ["'14'", "'0 '", "'3 '"], f"printed {handed!r}")
 
 
-def openbox_config(workdir):
-    """openbox's own settings less the two keys that send a window to the desktop above or
-    below, Alt+Shift+Up and Down, which the game's grid takes for its open rows: the options
-    that start openbox with them, or none where its settings are not found."""
-    try:
-        with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as f:
-            rc = f.read()
-    except OSError:
-        return []
-    rc = re.sub(r'\s*<keybind key="S-A-(?:Up|Down)">.*?</keybind>', "", rc, flags=re.S)
-    path = os.path.join(workdir, "openbox-rc.xml")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(rc)
-    return ["--config-file", path]
-
-
 def run(quintolo, cross_out_alone, results):
     workdir = tempfile.mkdtemp(prefix="quintolo-orca-")
     procs = desktop.Processes(workdir)
@@ -442,7 +426,7 @@ def run(quintolo, cross_out_alone, results):
         desktop.start_accessibility_bus(env["DBUS_SESSION_BUS_ADDRESS"])
         os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
         # A window manager, so that the focus goes as on a desktop.
-        procs.start("openbox", ["openbox", *openbox_config(workdir)], env)
+        procs.start("openbox", ["openbox"], env)
         speech = start_orca(procs, env, workdir)
 
         # Qt given AT_SPI_BUS_ADDRESS never registers there (see check_accessibility).

@@ -3,7 +3,7 @@
 Each turn the player listens to the roll, presses O for the open rows sorted by what the roll
 scores there ("Full House 25, Chance 19, Dreier 9"), takes the best that scores (keeping
 "Chance" for a roll that scores nowhere else), steps to it with
-Alt+Shift+Up or Alt+Shift+Down (from open row to open row, each heard as the player's own cell
+Alt+Shift+PgUp or Alt+Shift+PgDn (from open row to open row, each heard as the player's own cell
 alone) and picks it with Enter. Along the way it checks what a blind player must hear: the
 steps pick nothing, the zero-score question and the refusal name the row and the player and
 the grid is heard again with its cell once after them, each pick carries the new total, Alt+Right
@@ -138,14 +138,15 @@ class WholeGame:
         return offers
 
     def go_to(self, row, name, open_rows):
-        """Alt+Shift+Up or Down from open row to open row until row."""
+        """Alt+Shift+PgDn or PgUp from open row to open row until row: the same steps as
+        Alt+Shift+Down and Up, which Orca 48 keeps for its own moves through a table."""
         while self.row != row:
             if self.row < row:
                 step = min(r for r in open_rows if r > self.row)
-                self.browse("alt+shift+Down", step, name)
+                self.browse("alt+shift+Next", step, name)
             else:
                 step = max(r for r in open_rows if r < self.row)
-                self.browse("alt+shift+Up", step, name)
+                self.browse("alt+shift+Prior", step, name)
 
     def step_rows(self, row, name):
         """Alt+Up or Down one row at a time until row."""
@@ -346,7 +347,8 @@ class WholeGame:
                     self.speech.settle()
                     self.where_am_i(name)
                 last = rnd == SCORING_ROWS and i == len(self.names) - 1
-                self.r.check(f"round {rnd}, {name}: chose a row by ear (O, Alt+Shift), picked "
+                self.r.check(f"round {rnd}, {name}: chose a row by ear (O, "
+                             f"Alt+Shift+PgUp/PgDn), picked "
                              f"{ROW_LABELS[row - 1] if row else '?'}, heard the new total",
                              len(self.problems) == before, "; ".join(self.problems[before:]))
                 if last:
