@@ -353,8 +353,10 @@ def cross_out(player, results, procs, program, env):
         """Enter on a number that is no row: the next dialog, its description and the refusal,
         each said once."""
         refusal = rf"^{entry}: keine Zeile zum Streichen\.?$"
+        # Orca 48 names the new dialog and may leave out its field's name, which the
+        # description follows either way.
         player.hears(f"{entry} refused: the dialog again", mark,
-                     r"^Welchen Spalte Streichen\? text")
+                     r"^(?:Welchen Spalte Streichen\? text|Spalte streichen dialog)")
         player.hears(f"{entry} refused: the dialog asks again", mark, again)
         player.hears(f"{entry} refused: the refusal", mark, refusal)
         said = player.speech.since(mark)
@@ -413,7 +415,10 @@ def cross_out(player, results, procs, program, env):
     said = player.speech.since(mark)
     results.check("3 taken: nothing refused", not any("Streichen" in t for t in said),
                   f"said {said!r}")
-    handed = procs.log_of("cross-out").strip().splitlines()
+    # What the program printed, less the toolkit's own log lines (Qt 6.8's bridge warns of
+    # objects already gone).
+    handed = [line for line in procs.log_of("cross-out").strip().splitlines()
+              if not re.match(r"^qt\.[\w.]+: ", line)]
     results.check("the three dialogs hand back '14', '0 ' and '3 '",
                   handed[-3:] == ["'14'", "'0 '", "'3 '"], f"printed {handed!r}")
 
