@@ -67,6 +67,10 @@ bool DarfGestrichenWerden(int Zeile) {
     return Zeile >= ErsteZeile && Zeile <= LetzteZeile && Zeile != ZeileQuintolo;
 }
 
+bool OffenZumStreichen(const TWertung& Spalte, int Zeile) {
+    return DarfGestrichenWerden(Zeile) && Wert(Spalte, Zeile) < 0;
+}
+
 KeinIntegerwert::KeinIntegerwert(const std::string& Eintrag)
     : std::runtime_error("'" + Eintrag + "' ist kein gültiger Integerwert") {}
 

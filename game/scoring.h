@@ -22,6 +22,9 @@ std::uint8_t LiesZeile(const std::string& Eintrag);
 // Whether a further five of a kind may cross out row Zeile: 1 to 11 and 13. Any other number
 // read from the cross-out entry is asked again without a message.
 bool DarfGestrichenWerden(int Zeile);
+// Whether the cross-out entry may name row Zeile of Spalte: a row a further five of a kind may
+// cross out, still open.
+bool OffenZumStreichen(const TWertung& Spalte, int Zeile);
 
 // "Die Spalte ist schon belegt!"
 void MeldeBelegt(Oberflaeche& O);

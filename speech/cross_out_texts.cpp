@@ -30,7 +30,7 @@ QString Ordinal(const TWertung& Spalte) {
 QString OpenRows(const TWertung& Spalte) {
     QStringList open;
     for (int zeile = ErsteZeile; zeile <= LetzteZeile; ++zeile) {
-        if (DarfGestrichenWerden(zeile) && Wert(Spalte, zeile) < 0) {
+        if (OffenZumStreichen(Spalte, zeile)) {
             open << QString::number(zeile) + QLatin1Char(' ') +
                         QString::fromStdString(Zeilenname(zeile));
         }

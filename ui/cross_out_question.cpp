@@ -20,8 +20,7 @@ bool AsksAgain(const Spielstand& S, const std::string& Eintrag) {
     } catch (const KeinIntegerwert&) {
         return false;
     }
-    return !DarfGestrichenWerden(zeile) ||
-           Wert(S.Wertung.at(static_cast<std::size_t>(S.Spieler)), zeile) >= 0;
+    return !OffenZumStreichen(S.Wertung.at(static_cast<std::size_t>(S.Spieler)), zeile);
 }
 
 } // namespace
